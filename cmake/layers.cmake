@@ -1,0 +1,31 @@
+# A layer is a folder of src/ built as one library. It may include only the layers that it stands on.
+#
+#   add_layer(<name> <folder> [ON <layers>...] [USES <libraries>...] [EXCEPT <subfolder>])
+function(add_layer name folder)
+    cmake_parse_arguments(layer "" EXCEPT "ON;USES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(layer_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${folder}/${layer_EXCEPT}/")
+    endif()
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
+    add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${GENERATED_DIR})
+    target_link_libraries(${name} PUBLIC ${layer_ON} PRIVATE ${layer_USES})
+    add_dependencies(${name} words)
+
+    set(visible ${folder})
+    foreach(below IN LISTS layer_ON)
+        get_target_property(folders ${below} VISIBLE_FOLDERS)
+        list(APPEND visible ${folders})
+    endforeach()
+    list(REMOVE_DUPLICATES visible)
+    set_target_properties(${name} PROPERTIES VISIBLE_FOLDERS "${visible}")
+    list(JOIN visible "," allowed)
+    set_property(GLOBAL APPEND PROPERTY LAYER_RULES ${folder}:${allowed})
+endfunction()
+
+function(check_layers)
+    get_property(rules GLOBAL PROPERTY LAYER_RULES)
+    add_custom_target(layerCheck ALL COMMENT "Checking the layers" VERBATIM
+        COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/checkLayers.py ${PROJECT_SOURCE_DIR}/src ${rules})
+endfunction()

@@ -1,0 +1,175 @@
+// The base of everything on screen: a node of the retained tree, held through `Ref` handles.
+// A removed object gives up its picture, listeners and state; handles to it stay valid and inert.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/geometry.h"
+#include "platform/input/events.h"
+
+namespace brimlake {
+
+class Group;
+class Painter;
+struct Placement;
+
+template <typename T>
+using Ref = std::shared_ptr<T>;
+
+using Action = std::function<void()>;
+// Answers true when it has handled the touch.
+using TouchListener = std::function<bool(const TouchEvent&)>;
+
+// Set whenever something visible changes, so that an unchanged screen is not drawn again.
+inline bool displayChanged = true;
+
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject() = default;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+    virtual ~DisplayObject();
+
+    // The place of the anchor point in the parent.
+    double x() const { return position_.x; }
+    double y() const { return position_.y; }
+    Point position() const { return position_; }
+    void setX(double x) { change(position_.x, x); }
+    void setY(double y) { change(position_.y, y); }
+    void setPosition(double x, double y) { change(position_, {x, y}); }
+    void setPosition(Point position) { change(position_, position); }
+    void translate(double dx, double dy) { setPosition(x() + dx, y() + dy); }
+
+    double rotation() const { return rotation_; }
+    void setRotation(double degrees) { change(rotation_, degrees); }
+    double xScale() const { return scale_.x; }
+    double yScale() const { return scale_.y; }
+    void setScale(double scale) { setScale(scale, scale); }
+    void setScale(double xScale, double yScale) { change(scale_, {xScale, yScale}); }
+
+    // Kept within 0..1. An object at opacity 0, like a hidden one, takes no touches.
+    double alpha() const { return alpha_; }
+    void setAlpha(double alpha) { change(alpha_, alpha > 0 ? std::min(alpha, 1.0) : 0.0); }
+    bool isVisible() const { return visible_; }
+    void setVisible(bool visible) { change(visible_, visible); }
+    // Visible and not at opacity 0, like all its ancestors, and on the stage.
+    bool isShown() const;
+
+    // Fractions of the size; the centre by default. A plain group has no anchor.
+    Point anchor() const { return anchor_; }
+    void setAnchor(double x, double y) { change(anchor_, {x, y}); }
+
+    // Before scaling and rotation. A plain group measures its children and cannot be resized.
+    double width() const { return localBounds().value_or(Box{}).width(); }
+    double height() const { return localBounds().value_or(Box{}).height(); }
+    virtual void setSize(double width, double height) { change(size_, {width, height}); }
+    void setWidth(double width) { setSize(width, height()); }
+    void setHeight(double height) { setSize(width(), height); }
+
+    // Nothing for an empty group.
+    virtual std::optional<Box> localBounds() const;
+    Box boundsInParent() const;
+    Box boundsOnStage() const;
+    Transform toParent() const { return Transform::placed(position_, rotation_, scale_.x, scale_.y); }
+    Transform toStage() const;
+    Point localToStage(Point point) const { return toStage().map(point); }
+    Point stageToLocal(Point point) const { return toStage().inverse().map(point); }
+
+    Group* parent() const { return parent_; }
+    void toFront();
+    void toBack();
+
+    // Takes the object and its descendants off the screen for good. Safe inside any listener, and safe to repeat.
+    void remove();
+    bool isRemoved() const { return removed_; }
+
+    // Listeners are asked in the order added, until one handles the touch.
+    void onTouch(TouchListener listener);
+    void clearTouchListeners();
+    bool hasTouchListeners() const { return extras_ && !extras_->touchListeners.empty(); }
+    bool deliverTouch(const TouchEvent& event);
+    // Gets the rest of this touch, wherever it goes.
+    void takeFocus(const TouchEvent& event);
+
+    // Runs at once when the object is removed.
+    void onRemoved(Action action);
+
+    // Makes state that lives until the object has been removed and the event being dispatched is over, so a listener
+    // that removes its own screen may still finish its work.
+    template <typename State, typename... Arguments>
+    State& keep(Arguments&&... arguments) {
+        return hold(std::make_shared<State>(std::forward<Arguments>(arguments)...));
+    }
+    template <typename State>
+    State& hold(std::shared_ptr<State> state) {
+        holdAny(state);
+        return *state;
+    }
+
+    // For dimmers and menus: native views that were added before this object are hidden where it overlaps them.
+    void setCoversNativeViews(bool covers) { change(coversNativeViews_, covers); }
+
+    // Draws the object, if it is shown, given where its parent is drawn.
+    void paint(Painter& painter, const Placement& parent) const;
+    // Appends the objects with touch listeners under the point (in the parent's coordinates), topmost first, and
+    // tells whether the object lies under it at all.
+    bool collectTouchable(Point point, std::vector<Ref<DisplayObject>>& found);
+    // Answers true when the object scrolls.
+    virtual bool scrollByWheel(double /*distance*/) { return false; }
+
+protected:
+    virtual void draw(Painter& painter, const Placement& at) const = 0;
+    virtual bool hitTest(Point local, std::vector<Ref<DisplayObject>>& found);
+    // Frees what the object holds, on removal.
+    virtual void release() {}
+
+    Size size() const { return size_; }
+    Box anchoredBox(Size size) const;
+
+    template <typename T>
+    void change(T& field, const std::type_identity_t<T>& value) {
+        if (field == value) return;
+        field = value;
+        displayChanged = true;
+    }
+
+private:
+    friend class Group;
+
+    // Most objects need none of these.
+    struct Extras {
+        std::vector<Ref<TouchListener>> touchListeners;
+        std::vector<Action> removalActions;
+        std::vector<Ref<void>> state;
+    };
+
+    Extras& extras();
+    void holdAny(Ref<void> state);
+    void retire();
+
+    Group* parent_ = nullptr;
+    Point position_;
+    Point scale_{1, 1};
+    Point anchor_{0.5, 0.5};
+    Size size_;
+    double rotation_ = 0;
+    double alpha_ = 1;
+    bool visible_ = true;
+    bool removed_ = false;
+    bool coversNativeViews_ = false;
+    std::unique_ptr<Extras> extras_;
+};
+
+// Wraps a late callback (a picker's, a download's) so that it does nothing once `owner` has been removed.
+template <typename Callback>
+auto whileAlive(const Ref<DisplayObject>& owner, Callback callback) {
+    return [owner = std::weak_ptr(owner), callback = std::move(callback)](auto&&... arguments) {
+        const auto alive = owner.lock();
+        if (alive && !alive->isRemoved()) callback(std::forward<decltype(arguments)>(arguments)...);
+    };
+}
+
+}  // namespace brimlake

@@ -1,0 +1,42 @@
+// A display object that stands for one of the host's own controls, which follows its place, scale, visibility and
+// clipping.
+#pragma once
+
+#include "platform/display/displayObject.h"
+
+namespace brimlake {
+
+// In the pixels of the frame being drawn.
+struct NativePlacement {
+    Box box;
+    Box clip;
+    double pixelsPerUnit = 1;
+    double alpha = 1;
+
+    friend bool operator==(const NativePlacement&, const NativePlacement&) = default;
+};
+
+class NativeView : public DisplayObject {
+public:
+    NativeView(double width, double height);
+    ~NativeView() override;
+
+    // The stage brackets the drawing of each window frame with these.
+    static void beginFrame();
+    static void endFrame();
+
+protected:
+    // Called when the placement changes; nothing hides the control.
+    virtual void placeControl(const std::optional<NativePlacement>& placement) = 0;
+    // What shows while the control is hidden or covered, and in saved pictures.
+    virtual void drawStandIn(Painter& /*painter*/, const Placement& /*at*/) const {}
+
+    void draw(Painter& painter, const Placement& at) const final;
+    bool isControlOnScreen() const;
+
+private:
+    mutable std::optional<NativePlacement> wanted_;
+    std::optional<NativePlacement> applied_;
+};
+
+}  // namespace brimlake

@@ -1,0 +1,60 @@
+// What display objects draw with: it culls, batches and appends quads to a draw list.
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "platform/render/drawList.h"
+
+namespace brimlake {
+
+// Where an object is drawn: its own coordinates to target pixels, and its opacity with its ancestors'.
+struct Placement {
+    Transform toPixels;
+    double alpha = 1;
+};
+
+struct PictureStyle {
+    Box source{0, 0, 1, 1};  // as fractions of the picture
+    Color tint;
+    float brightness = 0;
+    float desaturation = 0;
+    bool smooth = false;
+    Blend blend;
+};
+
+class Painter {
+public:
+    // Empties the list and keeps its size and background.
+    explicit Painter(DrawList& list, bool wireframe = false);
+
+    // Corner colours run clockwise from the top left.
+    void fillBox(const Placement& at, const Box& box, const std::array<Color, 4>& corners);
+    // An `outline` above 0 draws only a band of that width, centred on the edge.
+    void roundedBox(const Placement& at, const Box& box, double radius, double outline, Color color);
+    void picture(const Placement& at, const Box& box, const Picture& picture, const PictureStyle& style);
+    // With round ends and joins.
+    void polyline(const Placement& at, std::span<const Point> points, double width, Color color);
+    void fillConvex(const Placement& at, std::span<const Point> corners, Color color);
+
+    // In pixels.
+    const Box& clip() const { return clip_; }
+    void setClip(const Box& pixels);
+
+    // A native view floats above all that is drawn, so it has to step aside for whatever should cover it.
+    // `hide` is called if `coverNativeViews` follows with an area that overlaps it.
+    void noteNativeView(const Box& pixels, std::function<void()> hide);
+    void coverNativeViews(const Box& pixels);
+
+private:
+    void add(Shading shading, const Quad& quad, const Picture& picture = {}, bool smooth = false, Blend blend = {});
+    void addOutlineOf(const Quad& quad);
+    void append(Shading shading, const Quad& quad, const Picture& picture, bool smooth, Blend blend);
+
+    DrawList& list_;
+    Box clip_;
+    bool wireframe_;
+    std::vector<std::pair<Box, std::function<void()>>> nativeViews_;
+};
+
+}  // namespace brimlake

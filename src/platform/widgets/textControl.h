@@ -1,0 +1,53 @@
+// The host's side of a text input: a real editing control with selection, clipboard and input methods.
+#pragma once
+
+#include <string>
+
+#include "platform/display/nativeView.h"
+#include "platform/render/textLayout.h"
+
+namespace brimlake {
+
+enum class InputType { standard, number, decimal, phone, url, email, noEmoji };
+
+enum class Lines { single, multiple };
+
+struct TextInputLook {
+    double fontSize = 25;
+    Font font = Font::standard;
+    Color color = Color::black();
+    bool hasBackground = true;  // a white ground
+    Align align = Align::left;  // single-line only, like `isSecure`
+    bool isSecure = false;
+    bool isEditable = true;
+    InputType inputType = InputType::standard;
+    std::string placeholder;
+};
+
+// Zero-based character positions between which the text is selected.
+struct Selection {
+    std::size_t start = 0;
+    std::size_t end = 0;
+};
+
+// `editing` follows each change that the user makes, never one made by code. `submitted` is Enter on a single line.
+enum class EditPhase { began, editing, submitted, ended };
+
+class TextControl {
+public:
+    using Listener = std::function<void(EditPhase)>;
+
+    // A control may be destroyed from inside its own listener.
+    virtual ~TextControl() = default;
+
+    virtual void place(const std::optional<NativePlacement>& placement) = 0;
+    virtual void setLook(const TextInputLook& look) = 0;
+    virtual std::string text() const = 0;
+    virtual void setText(const std::string& text) = 0;
+    virtual Selection selection() const = 0;
+    virtual void setSelection(Selection selection) = 0;
+    // Also works before the control has been placed for the first time.
+    virtual void focus() = 0;
+};
+
+}  // namespace brimlake

@@ -1,0 +1,50 @@
+// A native text field or box on the display list. Keys typed into it never reach the key listeners.
+#pragma once
+
+#include "platform/widgets/textControl.h"
+
+namespace brimlake {
+
+class Text;
+
+struct EditEvent {
+    EditPhase phase;
+    std::string text;
+    std::string oldText;  // before this edit
+};
+
+class TextInput : public NativeView {
+public:
+    TextInput(double width, double height, Lines lines, const TextInputLook& look = {});
+
+    std::string text() const;
+    void setText(const std::string& text);
+    const TextInputLook& look() const { return look_; }
+    void setLook(const TextInputLook& look);
+
+    Selection selection() const;
+    void setSelection(Selection selection);
+    void selectAll();
+
+    // `host().clearKeyboardFocus()` undoes it.
+    void focus();
+
+    void onEdit(std::function<void(const EditEvent&)> listener) { listener_ = std::move(listener); }
+
+protected:
+    void placeControl(const std::optional<NativePlacement>& placement) override;
+    void drawStandIn(Painter& painter, const Placement& at) const override;
+    void release() override;
+
+private:
+    void report(EditPhase phase);
+
+    Lines lines_;
+    TextInputLook look_;
+    std::unique_ptr<TextControl> control_;
+    std::function<void(const EditEvent&)> listener_;
+    std::string lastText_;
+    Ref<Text> standIn_;
+};
+
+}  // namespace brimlake
