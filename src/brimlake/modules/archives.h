@@ -1,0 +1,22 @@
+// Project archives: ".brim" files, each a ZIP of the contents of one project folder.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "brimlake/modules/settingsStore.h"
+
+namespace brimlake::funsP {
+
+// Lets the user pick an archive, unpacks it and lists it under its own name, made unique; then calls `done`. Nothing
+// follows a cancelled pick. An archive that is broken, unsafe or no project is refused here, with its message.
+void importProject(std::function<void(const ProjectEntry&)> done);
+
+// Writes `name` into the project's stored options (a screen that holds a copy of them should set it too), packs the
+// project and hands the archive to the user. `handedOver` does not run when the user cancels.
+void exportProject(const std::string& project, const std::string& name, std::function<void()> handedOver);
+
+// The same packing, into "export.zip" in the documents directory. Answers its absolute path once it is complete.
+std::string exportForBuilder(const std::string& project, const std::string& name);
+
+}  // namespace brimlake::funsP
