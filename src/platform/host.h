@@ -84,6 +84,11 @@ public:
 
     virtual std::unique_ptr<TextControl> makeTextControl(Lines lines, std::function<void(EditPhase)> listener) = 0;
     virtual void clearKeyboardFocus() = 0;
+
+    virtual Audio& audio() = 0;
+    virtual Network& network() = 0;
+    virtual std::unique_ptr<VideoDecoder> makeVideoDecoder(const FilePath& file) = 0;
+    virtual std::unique_ptr<WebControl> makeWebControl() = 0;
 };
 
 // The running engine's.

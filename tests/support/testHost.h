@@ -5,6 +5,7 @@
 
 #include "platform/display/stage.h"
 #include "platform/host.h"
+#include "support/testMedia.h"
 
 namespace brimlake {
 
@@ -39,6 +40,7 @@ public:
     std::string lastSuggestedName;
     std::string clipboard;
     std::optional<int> exitStatus;
+    TestMedia media;
 
     // An absolute path in a folder that belongs to the test, not to the application.
     std::string outside(const std::string& name) const;
@@ -73,6 +75,12 @@ public:
     void shareOnDevice(const std::string& path, const std::string& suggestedName, std::function<void()> done) override;
     std::unique_ptr<TextControl> makeTextControl(Lines lines, std::function<void(EditPhase)> listener) override;
     void clearKeyboardFocus() override;
+    Audio& audio() override { return media.realAudio ? *media.realAudio : media.audio; }
+    Network& network() override { return media.realNetwork ? *media.realNetwork : media.network; }
+    std::unique_ptr<VideoDecoder> makeVideoDecoder(const FilePath& file) override {
+        return media.makeVideoDecoder(file);
+    }
+    std::unique_ptr<WebControl> makeWebControl() override { return media.makeWebControl(); }
 
 private:
     friend class FakeTextControl;
