@@ -1,0 +1,15 @@
+#include "brimlake/gameAndBlocks/bindings/bindings.h"
+
+namespace brimlake {
+
+void bindAllFacilities(GameRun& run) {
+    bindUtilities(run.lua());
+    bindApplication(run);
+    bindFunsP(run);
+    bindDisplay(run);
+    bindInput(run);
+    bindTime(run);
+    bindGame(run);
+}
+
+}  // namespace brimlake

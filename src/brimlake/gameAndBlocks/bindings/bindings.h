@@ -1,0 +1,20 @@
+// The facilities that Lua sees, one file each. A new one is declared here and listed in bindings.cpp.
+#pragma once
+
+#include "brimlake/gameAndBlocks/gameRun.h"
+
+namespace brimlake {
+
+// What needs no game, and so serves the formula check too: `utils`, JSON, UTF-8 and noise.
+void bindUtilities(LuaState& lua);
+
+void bindApplication(GameRun& run);
+void bindFunsP(GameRun& run);
+void bindDisplay(GameRun& run);
+void bindInput(GameRun& run);
+void bindTime(GameRun& run);
+void bindGame(GameRun& run);
+
+void bindAllFacilities(GameRun& run);
+
+}  // namespace brimlake

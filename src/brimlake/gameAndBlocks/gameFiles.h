@@ -1,0 +1,32 @@
+// The files that a game may reach: its own project folder, the temporary directory and, for reading, the resources.
+#pragma once
+
+#include <set>
+
+#include "platform/render/bitmap.h"
+
+namespace brimlake {
+
+class GameFiles {
+public:
+    // As Lua names a directory: "documents", which is also what nil means, "temporary" or "resources".
+    using DirectoryName = std::optional<std::string>;
+
+    explicit GameFiles(std::string projectPath) : projectPath_(std::move(projectPath)) {}
+
+    const std::string& projectPath() const { return projectPath_; }
+
+    // These throw for a path that is not the game's. A documents path begins with the project's folder.
+    FilePath readable(const std::string& path, const DirectoryName& directory = {}) const;
+    FilePath writable(const std::string& path, const DirectoryName& directory = {}) const;
+
+    // Throws when the file is no picture. The picture stays decoded, so that going back to a costume costs nothing.
+    Picture picture(const FilePath& file);
+
+private:
+    std::string projectPath_;
+    std::set<Picture> decoded_;
+    std::size_t decodedPixels_ = 0;
+};
+
+}  // namespace brimlake

@@ -1,0 +1,19 @@
+// The block templates, one table for each category. A new table is declared here and listed in launchBlocks.cpp.
+#pragma once
+
+#include "brimlake/gameAndBlocks/launchBlocks/blockTemplate.h"
+
+namespace brimlake {
+
+BlockHandlers dataBlocks();
+BlockHandlers controlBlocks();
+BlockHandlers cloneBlocks();
+BlockHandlers imageBlocks();
+
+// Block type -> template, for every type that has one.
+const BlockHandlers& BlocksAllHandlers();
+
+// The code of one record: none when it is switched off or its type has no template.
+Code translateBlock(const BlockContext& context);
+
+}  // namespace brimlake
