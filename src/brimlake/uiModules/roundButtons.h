@@ -1,0 +1,12 @@
+// The orange add and run buttons in the bottom right corner of the lists and the object editor.
+#pragma once
+
+#include "platform/display/group.h"
+
+namespace brimlake {
+
+// While `isEnabled` answers false the button swallows touches without even showing its halo.
+Ref<Group> addButton(const Ref<Group>& parent, Action action, std::function<bool()> isEnabled = {});
+Ref<Group> runButton(const Ref<Group>& parent, Action action, std::function<bool()> isEnabled = {});
+
+}  // namespace brimlake
