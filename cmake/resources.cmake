@@ -72,16 +72,22 @@ file(CONFIGURE OUTPUT ${GENERATED_DIR}/resources.qrc CONTENT "<RCC><qresource>\n
 add_custom_command(OUTPUT ${RESOURCE_BUNDLE} DEPENDS ${GENERATED_DIR}/resources.qrc ${bundleFiles} VERBATIM
     COMMAND Qt6::rcc --binary --no-compress --output ${RESOURCE_BUNDLE} ${GENERATED_DIR}/resources.qrc)
 
-# The assembler reads the bundle, which is far quicker than compiling it as an array.
+# Makes a library that holds a file's bytes from `symbol` to `<symbol>End`. The assembler reads the file, which is far
+# quicker than compiling it as an array.
 enable_language(ASM)
-file(CONFIGURE OUTPUT ${GENERATED_DIR}/resourceBundle.s CONTENT [[
+function(embed_file library symbol file)
+    file(CONFIGURE OUTPUT ${GENERATED_DIR}/${library}.s CONTENT [[
     .section .rodata
-    .global brimlakeResourceBundle
+    .global @symbol@, @symbol@End
     .balign 16
-brimlakeResourceBundle:
-    .incbin "@RESOURCE_BUNDLE@"
-    .section .note.GNU-stack, "", @progbits
+@symbol@:
+    .incbin "@file@"
+@symbol@End:
+    .section .note.GNU-stack, "", %progbits
 ]] @ONLY)
-set_source_files_properties(${GENERATED_DIR}/resourceBundle.s PROPERTIES OBJECT_DEPENDS ${RESOURCE_BUNDLE})
-add_library(resourceBundle STATIC ${GENERATED_DIR}/resourceBundle.s)
+    set_source_files_properties(${GENERATED_DIR}/${library}.s PROPERTIES OBJECT_DEPENDS ${file})
+    add_library(${library} STATIC ${GENERATED_DIR}/${library}.s)
+endfunction()
+
+embed_file(resourceBundle brimlakeResourceBundle ${RESOURCE_BUNDLE})
 add_dependencies(resourceBundle words)

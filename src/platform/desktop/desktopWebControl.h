@@ -3,11 +3,11 @@
 
 #include "platform/network/webControl.h"
 
-class QWidget;
-
 namespace brimlake {
 
-// `window` is the widget that shows the stage. The application needs `Qt::AA_ShareOpenGLContexts` from its start.
-std::unique_ptr<WebControl> makeDesktopWebControl(QWidget& window);
+class StageWindow;
+
+// Throws when the web engine cannot run on this machine.
+std::unique_ptr<WebControl> makeDesktopWebControl(StageWindow& window);
 
 }  // namespace brimlake

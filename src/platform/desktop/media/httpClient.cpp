@@ -2,8 +2,8 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include "platform/desktop/deliveries.h"
 #include "platform/desktop/media/desktopMedia.h"
-#include "platform/engine.h"
 
 namespace brimlake {
 namespace {
@@ -55,7 +55,8 @@ private:
         HttpResponse response{.status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
         response.isError = isTooLarge() || brokeOff(reply_->error(), response.status);
         if (!response.isError) response.body = std::move(body_);
-        if (const auto done = std::exchange(done_, nullptr)) engine().dispatch([&] { done(response); });
+        if (!done_) return;
+        deliver([done = std::exchange(done_, nullptr), response = std::move(response)] { done(response); });
     }
 
     bool isTooLarge() const { return body_.size() > sizeLimit_; }
