@@ -6,6 +6,10 @@
 
 #include "brimlake/modules/settingsStore.h"
 
+namespace brimlake::disk {
+class NewFolder;
+}
+
 namespace brimlake::funsP {
 
 // Lets the user pick an archive, unpacks it and lists it under its own name, made unique; then calls `done`. Nothing
@@ -17,6 +21,11 @@ void importProject(std::function<void(const ProjectEntry&)> done);
 void exportProject(const std::string& project, const std::string& name, std::function<void()> handedOver);
 
 // The same packing, into "export.zip" in the documents directory. Answers its absolute path once it is complete.
+// The desktop also offers the user to save it.
 std::string exportForBuilder(const std::string& project, const std::string& name);
+
+// Unpacks the entries under `prefix` into a folder that is being made, and answers the options found among them. Throws
+// `zip::BadArchive` when the archive is broken or unsafe, or holds no project. `archive` is absolute.
+ProjectOptions unpackProject(const std::string& archive, const disk::NewFolder& folder, const std::string& prefix = {});
 
 }  // namespace brimlake::funsP

@@ -21,8 +21,8 @@ SceneEntry restartScenes(const std::string& project);
 
 // The folders alone: the caller takes the id and writes the entry.
 
-// With one scene, its background and a picture; the options are still to be written.
-void createProject(const std::string& project);
+// With one scene, its background and a picture. Without options, their file holds "[]".
+void createProject(const std::string& project, const std::optional<ProjectOptions>& options = {});
 void createScene(const std::string& project, const std::string& scene);
 void createObject(const std::string& project, const std::string& object, const std::string& name);
 // With everything in it. A missing folder is no failure.

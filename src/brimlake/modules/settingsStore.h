@@ -29,10 +29,13 @@ struct StoredSettings {
 
 namespace funsP {
 
-// Start-up calls it: makes the store when it is missing.
+// Start-up calls it: makes the store when it is missing, and clears away what an interrupted run left half made.
 void openSettingsStore();
 
-// While a game runs, reads answer nothing (or the defaults) and writes are dropped. A damaged store is kept beside a
+// True while a game runs.
+bool settingsAreGuarded();
+
+// Under the guard, reads answer nothing (or the defaults) and writes are dropped. A damaged store is kept beside a
 // new one that lists the project folders found, and the user is told.
 StoredSettings readSettings();
 void writeSettings(const StoredSettings& settings);

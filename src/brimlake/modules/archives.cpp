@@ -1,0 +1,99 @@
+#include "brimlake/modules/archives.h"
+
+#include "brimlake/modules/folderParts.h"
+#include "brimlake/modules/jsonText.h"
+#include "brimlake/modules/names.h"
+#include "brimlake/modules/newProjects.h"
+#include "brimlake/modules/notices.h"
+#include "brimlake/modules/recordCodec.h"
+#include "brimlake/settings/settings.h"
+#include "platform/core/files.h"
+#include "platform/core/strings.h"
+#include "platform/storage/zip.h"
+#include "plugins/export.h"
+#include "plugins/import.h"
+#include "words/common.h"
+
+namespace brimlake::funsP {
+
+namespace {
+
+constexpr const char* importStaging = "importfile.zip";
+constexpr const char* exportStaging = "export.zip";
+
+std::string importedName(const ProjectOptions& options) {
+    const std::string name = options.name.value_or("");
+    return trimmed(name).empty() ? app.words[Word::sampleProject] : name;
+}
+
+// Nothing when the archive is refused.
+std::optional<ProjectEntry> importStaged() {
+    StoredSettings settings = readSettings();
+    ProjectEntry project{.id = takeProjectFolder(settings)};
+    try {
+        disk::NewFolder folder(onDisk(project.id));
+        project.name =
+            uniqueName(importedName(unpackProject(onDisk(importStaging), folder)), namesOf(settings.projects));
+        folder.commit();
+    } catch (const zip::BadArchive&) {
+        disk::removeQuietly(onDisk(importStaging));
+        showRefusal(app.words[Word::notAProject]);
+        return {};
+    }
+    enterProject(settings, project);
+    return project;
+}
+
+void packProject(const std::string& project, const std::string& name, const std::string& archive) {
+    ProjectOptions options = readOptions(project);
+    options.name = name;
+    writeOptions(project, options);
+    zip::pack(onDisk(project), archive, utils.onDesktopRoad() ? zip::Compression::deflate : zip::Compression::none);
+}
+
+// A slash in a project's name would send the dialog to another folder.
+std::string suggestedFileName(const std::string& name) {
+    return replaceAll(onOneLine(name), "/", "_") + ".brim";
+}
+
+}  // namespace
+
+ProjectOptions unpackProject(const std::string& archive, const disk::NewFolder& folder, const std::string& prefix) {
+    zip::unpack(archive, folder, prefix);
+    const std::string optionsFile = folder.path() + "/options.txt";
+    if (!disk::isFile(optionsFile)) throw zip::BadArchive(archive);
+
+    const std::string text = disk::readWhole(optionsFile);
+    try {
+        requireShape(parseJson(text).is_object());
+        return decodeOptions(text);
+    } catch (const WrongShape&) {
+        throw zip::BadArchive(archive);
+    }
+}
+
+void importProject(std::function<void(const ProjectEntry&)> done) {
+    disk::remove(onDisk(importStaging));
+    plugins::import::show("*/*", onDisk(importStaging), [done](const PickResult& picked) {
+        if (!picked.isOk || settingsAreGuarded()) return;
+        if (const std::optional<ProjectEntry> project = importStaged()) done(*project);
+    });
+}
+
+void exportProject(const std::string& project, const std::string& name, std::function<void()> handedOver) {
+    const std::string archive = absolutePath(temporaryFile(exportStaging));
+    packProject(project, name, archive);
+    plugins::exportFile({archive, suggestedFileName(name), [archive, handedOver] {
+                             disk::removeQuietly(archive);
+                             if (handedOver) handedOver();
+                         }});
+}
+
+std::string exportForBuilder(const std::string& project, const std::string& name) {
+    const std::string archive = onDisk(exportStaging);
+    packProject(project, name, archive);
+    if (utils.onDesktopRoad()) plugins::exportFile({archive, suggestedFileName(name)});
+    return archive;
+}
+
+}  // namespace brimlake::funsP

@@ -1,0 +1,20 @@
+#include "plugins/export.h"
+
+#include "platform/host.h"
+#include "platform/storage/disk.h"
+#include "plugins/road.h"
+
+namespace brimlake::plugins {
+
+void exportFile(ExportRequest request) {
+    if (!request.listener) request.listener = [] {};
+    if (onDeviceRoad()) return host().shareOnDevice(request.path, request.name, request.listener);
+
+    host().chooseFileToSave(request.name, [request](const std::optional<std::string>& chosen) {
+        if (!chosen) return;
+        disk::copyFile(request.path, *chosen);
+        request.listener();
+    });
+}
+
+}  // namespace brimlake::plugins
