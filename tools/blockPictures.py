@@ -29,7 +29,7 @@ COLOURS = {
 PARTICLES_COLOUR = "green"
 
 BLOCK_ROWS = range(1, 7)
-PARTICLES_ROWS = [*range(12, 19), *range(28, 35)]
+PARTICLES_ROWS = [21, 23]
 BLOCK_WIDTH = 109
 EVENT_SIZES = {1: (412, 154), 2: (411, 206)}
 

@@ -1,0 +1,195 @@
+#include "brimlake/uiModules/createBlock.h"
+
+#include <fmt/format.h>
+
+#include "brimlake/modules/names.h"
+#include "brimlake/settings/settings.h"
+#include "brimlake/uiModules/cellTexts.h"
+#include "platform/core/utf8.h"
+#include "platform/display/image.h"
+#include "platform/display/shapes.h"
+#include "platform/display/text.h"
+#include "words/blockCells.h"
+
+namespace brimlake {
+namespace {
+
+// The pictures' measures in pixels, as tools/blockPictures.py draws them.
+constexpr double jointDepth = 8;
+constexpr double eventHat = 64;
+constexpr double verticalStretch = 1.4;
+constexpr Color yellowTint{0.85, 0.85, 0.75};
+
+// More than any cell can show, so that a page of text is never laid out for one line.
+constexpr std::size_t longestCellText = 100;
+
+struct BlockPicture {
+    std::string path;
+    Size pixels;
+    double scale = 1;
+
+    double yScale() const { return scale * verticalStretch; }
+};
+
+BlockPicture pictureOf(const BlockLayout& layout, std::size_t rows) {
+    const bool isHat = layout.kind == BlockKind::event;
+    const Size pixels = isHat ? (rows == 1 ? Size{412, 154} : Size{411, 206}) : Size{109, 88 + 54.0 * (rows - 1)};
+    return {.path = fmt::format("blocks/{}_{}_{}.png", isHat ? "event" : "block", layout.colour, rows),
+            .pixels = pixels,
+            .scale = contentWidth / 1.75 / (isHat ? pixels.width : 412)};
+}
+
+const BlockLayout& layoutOrFallback(std::string_view type) {
+    static const BlockLayout unknown{.sentence = {Word::unknownBlock}, .colour = "light"};
+    const BlockLayout* layout = findLayout(type);
+    return layout ? *layout : unknown;
+}
+
+void drawPicture(DrawnBlock& block, const BlockLayout& layout, const BlockPicture& picture) {
+    const auto [width, height] = picture.pixels;
+    const auto piece = [&](double left) {
+        const auto image = block.add<Image>(resourceFile(picture.path));
+        image->setAnchor(0, 0.5);
+        image->setX(left);
+        image->setScale(picture.scale, picture.yScale());
+        if (layout.colour == "yellow") image->setTint(yellowTint);
+        return image;
+    };
+    block.image1 = piece(-contentWidth / 2);
+    block.image2 = piece(-contentWidth / 2 + (width - 1) * picture.scale);
+    block.image2->setFrame({width - 1, 0, width, height});
+    block.image2->setWidth((contentWidth / 2 - block.image2->x()) / picture.scale);
+}
+
+// Writes one row of labels and cells from left to right.
+class RowWriter {
+public:
+    RowWriter(DrawnBlock& block, Group& content, double y, Color ink)
+        : block_(block), content_(content), y_(y), ink_(ink) {}
+
+    void write(const LayoutRow& row) {
+        const double shrink = cellShrink(row);
+        for (const LayoutPart& part : row) {
+            if (part.kind == PartKind::text) {
+                x_ += place(content_.add<Text>(part.label, labelStyle(), ink_))->width();
+            } else if (part.kind == PartKind::cell) {
+                underlinedCell(part.kind, wantedWidth(part) * shrink, Align::center);
+            } else if (part.kind == PartKind::shapeHitbox) {
+                underlinedCell(part.kind, right_ - x_, Align::left);
+            } else {
+                selectorCell(part.kind);
+            }
+            x_ += gap_;
+        }
+    }
+
+private:
+    static TextStyle labelStyle() { return {.size = app.fontSizeBlock, .font = Font::font1}; }
+    static double wantedWidth(const LayoutPart& cell) { return contentWidth / 10 * cell.widthFactor; }
+
+    // Labels differ in length between languages, so the formula cells give way to them.
+    double cellShrink(const LayoutRow& row) const {
+        double room = right_ - x_ + gap_;
+        double wanted = 0;
+        for (const LayoutPart& part : row) {
+            room -= gap_;
+            if (part.kind == PartKind::text) room -= measureText(part.label, labelStyle()).size.width;
+            if (part.kind == PartKind::cell) wanted += wantedWidth(part);
+        }
+        return wanted > room ? room / wanted : 1;
+    }
+
+    template <typename Object>
+    Ref<Object> place(Ref<Object> object) const {
+        object->setAnchor(0, 0.5);
+        object->setPosition(x_, y_);
+        return object;
+    }
+
+    BlockCell& addCell(PartKind kind, double width, double textWidth, Align align) {
+        const TextStyle style{.size = app.fontSize1, .width = textWidth, .align = align};
+        return block_.cells.emplace_back(BlockCell{
+            .typeParameter = kind,
+            .hitArea = place(content_.add<Rect>(width, cellHeight_, Color::clear())),
+            .text = place(content_.add<Text>("", style)),
+        });
+    }
+
+    void underlinedCell(PartKind kind, double width, Align align) {
+        BlockCell& cell = addCell(kind, width, width, align);
+        cell.underline = place(content_.add<Rect>(width, contentWidth / 300));
+        cell.underline->translate(0, (cellHeight_ + cell.underline->height()) / 2);
+        x_ += width;
+    }
+
+    // It takes the rest of its row.
+    void selectorCell(PartKind kind) {
+        const double markerWidth = app.fontSize2 * 1.5;
+        addCell(kind, right_ - x_, right_ - x_ - markerWidth, Align::left);
+        const auto marker = content_.add<Text>("◢", TextStyle{.size = app.fontSize2});
+        marker->setPosition(right_ - markerWidth / 2, y_ - app.fontSize2 / 5);
+        marker->setRotation(45);
+    }
+
+    const double right_ = contentWidth / 2 - contentWidth / 30;
+    const double gap_ = contentWidth / 50;
+    const double cellHeight_ = contentWidth / 15;
+    DrawnBlock& block_;
+    Group& content_;
+    double x_ = -contentWidth / 3;
+    double y_;
+    Color ink_;
+};
+
+// On one line: in smaller letters when it is too long, and cut short when that is not enough.
+void showInCell(Text& cell, const std::string& wording) {
+    const std::string line = onOneLine(std::string(utf8::substring(wording, 0, longestCellText)));
+    TextStyle style = cell.style();
+    style.size = app.fontSize1;
+    if (measureText(line, {.size = style.size}).size.width > style.width) style.size = app.fontSize2;
+    style.height = measureText(" ", {.size = style.size}).size.height;
+    cell.setStyle(style);
+    cell.setText(line);
+}
+
+}  // namespace
+
+void DrawnBlock::showSwitchedOff(bool isOff) {
+    for (const Ref<Image>& image : {image1, image2}) image->setDesaturation(isOff ? 1 : 0);
+}
+
+void DrawnBlock::refreshCells(const BlockRecord& record, const ScriptNames& names) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        showInCell(*cells[i].text, cellText(record, i, cells[i].typeParameter, names));
+    }
+}
+
+Ref<DrawnBlock> createBlock(const BlockRecord& record, const ScriptNames& names) {
+    const BlockLayout& layout = layoutOrFallback(record.type);
+    const std::vector<LayoutRow> rows = layout.rows();
+    const BlockPicture picture = pictureOf(layout, rows.size());
+
+    const auto block = std::make_shared<DrawnBlock>();
+    block->setPosition(CENTER_X, CENTER_Y);
+    drawPicture(*block, layout, picture);
+
+    // The rows are centred on the body, which lies between an event's hat and the joint.
+    const double hat = layout.kind == BlockKind::event ? eventHat : 0;
+    const double rowPitch = contentWidth / 10;
+    double y = (hat - jointDepth) / 2 * picture.yScale() - rowPitch * (rows.size() - 1) / 2;
+    const auto content = block->add<Group>();
+    for (const LayoutRow& row : rows) {
+        RowWriter(*block, *content, y, layout.colour == "light" ? Color::black() : Color::white()).write(row);
+        y += rowPitch;
+    }
+    block->refreshCells(record, names);
+    return block;
+}
+
+double blockHeight(std::string_view type) {
+    const BlockLayout& layout = layoutOrFallback(type);
+    const BlockPicture picture = pictureOf(layout, layout.rows().size());
+    return picture.pixels.height * picture.yScale();
+}
+
+}  // namespace brimlake

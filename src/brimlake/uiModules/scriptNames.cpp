@@ -1,0 +1,64 @@
+#include "brimlake/uiModules/scriptNames.h"
+
+#include "brimlake/modules/saveFiles.h"
+#include "brimlake/settings/messages.h"
+#include "brimlake/settings/settings.h"
+#include "platform/core/error.h"
+
+namespace brimlake {
+namespace {
+
+using Names = std::map<Id, std::string>;
+
+template <typename Entry>
+Names byId(const std::vector<Entry>& entries) {
+    Names names;
+    for (const Entry& entry : entries) names.emplace(entry.id, entry.name);
+    return names;
+}
+
+std::vector<ObjectEntry> sceneObjects() {
+    std::vector<ObjectEntry> objects = funsP::readObjects(app.idScene);
+    std::erase_if(objects, [](const ObjectEntry& entry) { return entry.isHeader(); });
+    return objects;
+}
+
+Names backgroundImages() {
+    const std::vector<ObjectEntry> objects = sceneObjects();
+    if (objects.empty()) return {};
+    return byId(funsP::readMedia(funsP::objectFolder(app.idScene, objects.front().id), MediaKind::image));
+}
+
+Names readNames(const std::string& kind) {
+    if (kind == "function") return byId(funsP::readFunctions(app.idScene));
+    if (kind == "objects") return byId(sceneObjects());
+    if (kind == "backgrounds") return backgroundImages();
+    if (kind == "scenes") return byId(funsP::readScenes(app.idProject));
+    if (kind == "images") return byId(funsP::readMedia(app.idObject, MediaKind::image));
+    if (kind == "sounds") return byId(funsP::readMedia(app.idObject, MediaKind::sound));
+    if (kind == "videos") return byId(funsP::readMedia(app.idObject, MediaKind::video));
+    if (kind == "globalVariable") return byId(funsP::readVariables(app.idProject, VariableKind::variable));
+    if (kind == "localVariable") return byId(funsP::readVariables(app.idObject, VariableKind::variable));
+    if (kind == "globalArray") return byId(funsP::readVariables(app.idProject, VariableKind::array));
+    if (kind == "localArray") return byId(funsP::readVariables(app.idObject, VariableKind::array));
+    return {};
+}
+
+}  // namespace
+
+std::optional<std::string> ScriptNames::find(const std::string& kind, std::optional<Id> id) const {
+    if (!id) return std::nullopt;
+    const auto [list, isNew] = lists_.try_emplace(kind);
+    if (isNew) {
+        try {
+            list->second = readNames(kind);
+        } catch (const Error& failure) {
+            tellUser(describeFailure(failure));
+        }
+    }
+    const auto found = list->second.find(*id);
+    if (found == list->second.end()) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace brimlake
