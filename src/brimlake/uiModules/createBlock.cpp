@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "brimlake/modules/names.h"
 #include "brimlake/settings/settings.h"
 #include "brimlake/uiModules/cellTexts.h"
-#include "platform/core/utf8.h"
+#include "brimlake/uiModules/fittedLine.h"
 #include "platform/display/image.h"
 #include "platform/display/shapes.h"
 #include "platform/display/text.h"
@@ -19,9 +18,6 @@ constexpr double jointDepth = 8;
 constexpr double eventHat = 64;
 constexpr double verticalStretch = 1.4;
 constexpr Color yellowTint{0.85, 0.85, 0.75};
-
-// More than any cell can show, so that a page of text is never laid out for one line.
-constexpr std::size_t longestCellText = 100;
 
 struct BlockPicture {
     std::string path;
@@ -141,17 +137,6 @@ private:
     Color ink_;
 };
 
-// On one line: in smaller letters when it is too long, and cut short when that is not enough.
-void showInCell(Text& cell, const std::string& wording) {
-    const std::string line = onOneLine(std::string(utf8::substring(wording, 0, longestCellText)));
-    TextStyle style = cell.style();
-    style.size = app.fontSize1;
-    if (measureText(line, {.size = style.size}).size.width > style.width) style.size = app.fontSize2;
-    style.height = measureText(" ", {.size = style.size}).size.height;
-    cell.setStyle(style);
-    cell.setText(line);
-}
-
 }  // namespace
 
 void DrawnBlock::showSwitchedOff(bool isOff) {
@@ -160,7 +145,7 @@ void DrawnBlock::showSwitchedOff(bool isOff) {
 
 void DrawnBlock::refreshCells(const BlockRecord& record, const ScriptNames& names) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        showInCell(*cells[i].text, cellText(record, i, cells[i].typeParameter, names));
+        showFitted(*cells[i].text, cellText(record, i, cells[i].typeParameter, names), app.fontSize1);
     }
 }
 

@@ -108,10 +108,14 @@ std::span<const BlockCategory> blockCategories() {
     return categories;
 }
 
+Selector defaultArray() {
+    return oldest(VariableKind::array, "localArray", "globalArray");
+}
+
 PaletteDefaults preparePaletteDefaults() {
     return {
         .variable = oldest(VariableKind::variable, "localVariable", "globalVariable"),
-        .array = oldest(VariableKind::array, "localArray", "globalArray"),
+        .array = defaultArray(),
         .function = oldestFunction(),
         .background = firstBackground(),
         .otherScene = otherScene(),

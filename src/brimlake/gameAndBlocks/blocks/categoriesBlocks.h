@@ -26,6 +26,9 @@ struct PaletteDefaults {
     std::optional<Id> function, background, otherScene, sound, image, video;
 };
 
+// The oldest array of the object being edited, or else of the project.
+Selector defaultArray();
+
 // For the object being edited. A scene without functions is given its first one here.
 PaletteDefaults preparePaletteDefaults();
 
