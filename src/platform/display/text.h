@@ -22,7 +22,7 @@ public:
 
     // Sets the box within which the text wraps.
     void setSize(double width, double height) override;
-    std::optional<Box> localBounds() const override { return anchoredBox(metrics().size); }
+    std::optional<Box> localBounds() const override;
 
 protected:
     void draw(Painter& painter, const Placement& at) const override;
@@ -39,6 +39,7 @@ private:
     mutable std::optional<TextMetrics> metrics_;
     mutable TextPicture raster_;
     mutable double rasterScale_ = 0;
+    mutable double lastScale_ = 0;
 };
 
 }  // namespace brimlake

@@ -1,0 +1,88 @@
+#include "platform/display/text.h"
+
+#include <utility>
+
+#include "platform/render/painter.h"
+
+namespace brimlake {
+
+namespace {
+
+// A raster made for a nearby scale is reused while a text grows or shrinks, and redone once the scale holds still.
+constexpr double toleratedZoom = 1.5;
+// Of a long text, only what is in view and this many pixels around it are rasterised.
+constexpr double pixelsAhead = 512;
+
+bool covers(const Box& outer, const Box& inner) {
+    const Box roomy = outer.grownBy(1e-6);
+    return roomy.contains({inner.left, inner.top}) && roomy.contains({inner.right, inner.bottom});
+}
+
+}  // namespace
+
+Text::Text(std::string text, const TextStyle& style, Color color) : text_(std::move(text)), style_(style), color_(color) {}
+
+void Text::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    forgetLayout();
+}
+
+void Text::setStyle(const TextStyle& style) {
+    if (style == style_) return;
+    style_ = style;
+    forgetLayout();
+}
+
+void Text::setSize(double width, double height) {
+    TextStyle boxed = style_;
+    boxed.width = width;
+    boxed.height = height;
+    setStyle(boxed);
+}
+
+std::optional<Box> Text::localBounds() const {
+    const bool isBoxed = style_.width > 0 && style_.height > 0;
+    return anchoredBox(isBoxed ? Size{style_.width, style_.height} : metrics().size);
+}
+
+void Text::forgetLayout() {
+    metrics_.reset();
+    raster_ = {};
+    displayChanged = true;
+}
+
+const TextMetrics& Text::metrics() const {
+    if (!metrics_) metrics_ = measureText(text_, style_);
+    return *metrics_;
+}
+
+void Text::draw(Painter& painter, const Placement& at) const {
+    if (text_.empty()) return;
+    const Box box = *localBounds();
+    Placement corner{at.toPixels * Transform{.tx = box.left, .ty = box.top}, at.alpha};
+    if (corner.toPixels.isUpright()) {  // whole pixels keep the glyphs sharp
+        corner.toPixels.tx = std::round(corner.toPixels.tx);
+        corner.toPixels.ty = std::round(corner.toPixels.ty);
+    }
+    const Box ink = Box{0, 0, box.width(), box.height()}.grownBy(style_.size / 5);
+    if (!corner.toPixels.map(ink).overlaps(painter.clip())) {
+        raster_ = {};
+        return;
+    }
+
+    const double scale = std::max(corner.toPixels.xScale(), corner.toPixels.yScale());
+    const Box inView = ink.intersected(corner.toPixels.inverse().map(painter.clip()));
+    const double zoom = scale / rasterScale_;
+    const bool isSharp = std::abs(zoom - 1) < 1e-6;
+    const bool isChanging = std::exchange(lastScale_, scale) != scale && zoom < toleratedZoom && zoom > 1 / toleratedZoom;
+    if (!raster_.picture || !covers(raster_.box, inView) || !(isSharp || isChanging)) {
+        raster_ = rasterizeText(text_, style_, scale, ink.intersected(inView.grownBy(pixelsAhead / scale)));
+        rasterScale_ = scale;
+    } else if (!isSharp) {
+        displayChanged = true;
+    }
+    if (raster_.picture) painter.picture(corner, raster_.box, raster_.picture, {.tint = color_, .smooth = true});
+}
+
+}  // namespace brimlake

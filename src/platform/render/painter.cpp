@@ -1,0 +1,165 @@
+#include "platform/render/painter.h"
+
+#include <cmath>
+
+namespace brimlake {
+
+namespace {
+
+// Room around a shape for its soft edge, in pixels.
+constexpr double softEdge = 1;
+// Further out than this, single precision cannot place a corner; such a quad is dropped, as is one with NaN in it.
+constexpr float farthestCorner = 1e7;
+
+Pixel faded(Color color, const Placement& at) {
+    return Pixel::from(color.withAlpha(color.alpha * at.alpha));
+}
+
+std::array<Point, 4> cornersOf(const Box& box) {
+    return {{{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}};
+}
+
+Vertex vertex(Point pixel, Point uv, Pixel color, std::array<float, 4> extra = {}) {
+    return {float(pixel.x), float(pixel.y), float(uv.x), float(uv.y), color, extra};
+}
+
+bool reaches(const Quad& quad, const Box& clip) {
+    float left = quad[0].x, right = left, top = quad[0].y, bottom = top;
+    for (const Vertex& corner : quad) {
+        if (!(std::abs(corner.x) < farthestCorner && std::abs(corner.y) < farthestCorner)) return false;
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    return clip.overlaps({left, top, right, bottom});
+}
+
+// A rounded box in pixels: `across` and `down` are unit vectors and `half` is half its size along them.
+Quad roundedQuad(Point centre, Point across, Point down, Point half, double radius, double outline, Pixel color) {
+    const Box reach = Box{-half.x, -half.y, half.x, half.y}.grownBy(outline / 2 + softEdge);
+    const std::array extra{float(half.x), float(half.y), float(radius), float(outline)};
+    Quad quad;
+    std::ranges::transform(cornersOf(reach), quad.begin(), [&](Point offset) {
+        return vertex(centre + across * offset.x + down * offset.y, offset, color, extra);
+    });
+    return quad;
+}
+
+Quad segmentQuad(Point from, Point to, double radius, Pixel color) {
+    const Point run = to - from;
+    const double length = std::sqrt(run.x * run.x + run.y * run.y);
+    const Point along = length > 0 ? run * (1 / length) : Point{1, 0};
+    return roundedQuad((from + to) * 0.5, along, {-along.y, along.x}, {length / 2 + radius, radius}, radius, 0, color);
+}
+
+// The halving of the picture from which linear filtering skips no texels.
+const Picture& levelFor(const Picture& picture, double pixelsPerTexel) {
+    const bool canHalve = picture->width() > 1 && picture->height() > 1;
+    return canHalve && pixelsPerTexel <= 0.5 ? levelFor(picture->halved(), pixelsPerTexel * 2) : picture;
+}
+
+}  // namespace
+
+Painter::Painter(DrawList& list, bool wireframe)
+    : list_(list), clip_{0, 0, double(list.width), double(list.height)}, wireframe_(wireframe) {
+    list.quads.clear();
+    list.batches.clear();
+}
+
+void Painter::fillBox(const Placement& at, const Box& box, const std::array<Color, 4>& corners) {
+    const auto points = cornersOf(box);
+    Quad quad;
+    for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = vertex(at.toPixels.map(points[i]), {}, faded(corners[i], at));
+    add(Shading::flat, quad);
+}
+
+void Painter::roundedBox(const Placement& at, const Box& box, double radius, double outline, Color color) {
+    const Transform& m = at.toPixels;
+    const double xScale = m.xScale(), yScale = m.yScale(), scale = std::min(xScale, yScale);
+    const Point half{std::abs(box.width()) / 2 * xScale, std::abs(box.height()) / 2 * yScale};
+    if (!(scale > 0) || (outline <= 0 && (half.x == 0 || half.y == 0))) return;
+    add(Shading::roundedBox,
+        roundedQuad(m.map(box.centre()), Point{m.a, m.b} * (1 / xScale), Point{m.c, m.d} * (1 / yScale), half,
+                    std::min({radius * scale, half.x, half.y}), outline * scale, faded(color, at)));
+}
+
+void Painter::picture(const Placement& at, const Box& box, const Picture& picture, const PictureStyle& style) {
+    const auto points = cornersOf(box);
+    const auto uvs = cornersOf(style.source);
+    const Pixel color = faded(style.tint, at);
+    Quad quad;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        quad[i] = vertex(at.toPixels.map(points[i]), uvs[i], color, {style.brightness, style.desaturation});
+    }
+    if (!style.smooth) return add(Shading::picture, quad, picture, false, style.blend);
+
+    const double pixelsPerTexel = std::max(std::abs(box.width()) * at.toPixels.xScale() / picture->width(),
+                                           std::abs(box.height()) * at.toPixels.yScale() / picture->height());
+    const bool isWhole = style.source == PictureStyle{}.source;  // halving would mix a sheet's frames
+    add(Shading::picture, quad, isWhole ? levelFor(picture, pixelsPerTexel) : picture, true, style.blend);
+}
+
+void Painter::polyline(const Placement& at, std::span<const Point> points, double width, Color color) {
+    const double radius = width / 2 * (at.toPixels.xScale() + at.toPixels.yScale()) / 2;
+    if (!(radius > 0)) return;
+    const Pixel pixel = faded(color, at);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        add(Shading::roundedBox, segmentQuad(at.toPixels.map(points[i - 1]), at.toPixels.map(points[i]), radius, pixel));
+    }
+}
+
+void Painter::fillConvex(const Placement& at, std::span<const Point> corners, Color color) {
+    const auto corner = [&](std::size_t i) {
+        return vertex(at.toPixels.map(corners[std::min(i, corners.size() - 1)]), {}, faded(color, at));
+    };
+    for (std::size_t i = 1; i + 1 < corners.size(); i += 2) {
+        add(Shading::flat, {corner(0), corner(i), corner(i + 1), corner(i + 2)});
+    }
+}
+
+void Painter::setClip(const Box& pixels) {
+    const Box whole{std::round(pixels.left), std::round(pixels.top), std::round(pixels.right), std::round(pixels.bottom)};
+    clip_ = Box{0, 0, double(list_.width), double(list_.height)}.intersected(whole);
+    if (clip_.isEmpty()) clip_ = {};
+}
+
+void Painter::noteNativeView(const Box& pixels, std::function<void()> hide) {
+    nativeViews_.emplace_back(pixels, std::move(hide));
+}
+
+void Painter::coverNativeViews(const Box& pixels) {
+    for (const auto& [box, hide] : nativeViews_) {
+        if (box.overlaps(pixels)) hide();
+    }
+}
+
+void Painter::add(Shading shading, const Quad& quad, const Picture& picture, bool smooth, Blend blend) {
+    if (wireframe_) return addOutlineOf(quad);
+    append(shading, quad, picture, smooth, blend);
+}
+
+void Painter::addOutlineOf(const Quad& quad) {
+    constexpr double hairRadius = 0.5;
+    constexpr std::pair<int, int> edges[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}};
+    for (const auto& [from, to] : edges) {
+        const Quad edge = segmentQuad({quad[from].x, quad[from].y}, {quad[to].x, quad[to].y}, hairRadius,
+                                      Pixel::from(Color::white()));
+        append(Shading::roundedBox, edge, {}, false, {});
+    }
+}
+
+void Painter::append(Shading shading, const Quad& quad, const Picture& picture, bool smooth, Blend blend) {
+    if (clip_.isEmpty() || !reaches(quad, clip_)) return;
+    const auto continues = [&](const Batch& last) {
+        return last.shading == shading && last.picture == picture && last.smooth == smooth && last.blend == blend &&
+               last.clip == clip_;
+    };
+    if (list_.batches.empty() || !continues(list_.batches.back())) {
+        list_.batches.push_back({shading, picture, smooth, blend, clip_, list_.quads.size(), 0});
+    }
+    list_.quads.push_back(quad);
+    ++list_.batches.back().quadCount;
+}
+
+}  // namespace brimlake

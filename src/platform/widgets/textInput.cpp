@@ -1,0 +1,85 @@
+#include "platform/widgets/textInput.h"
+
+#include <utility>
+
+#include "platform/core/utf8.h"
+#include "platform/display/text.h"
+#include "platform/engine.h"
+#include "platform/host.h"
+#include "platform/render/painter.h"
+
+namespace brimlake {
+
+TextInput::TextInput(double width, double height, Lines lines, const TextInputLook& look)
+    : NativeView(width, height),
+      lines_(lines),
+      control_(host().makeTextControl(lines, [this](EditPhase phase) { report(phase); })),
+      standIn_(std::make_shared<Text>("", TextStyle{})) {
+    setLook(look);
+}
+
+std::string TextInput::text() const {
+    return control_ ? control_->text() : lastText_;
+}
+
+void TextInput::setText(const std::string& text) {
+    if (control_) control_->setText(text);
+    change(lastText_, this->text());
+}
+
+void TextInput::setLook(const TextInputLook& look) {
+    look_ = look;
+    if (control_) control_->setLook(look);
+    displayChanged = true;
+}
+
+Selection TextInput::selection() const {
+    return control_ ? control_->selection() : Selection{};
+}
+
+void TextInput::setSelection(Selection selection) {
+    const std::size_t length = utf8::length(text());
+    if (control_) control_->setSelection({std::min(selection.start, length), std::min(selection.end, length)});
+}
+
+void TextInput::selectAll() {
+    setSelection({0, utf8::length(text())});
+}
+
+void TextInput::focus() {
+    if (control_) control_->focus();
+}
+
+void TextInput::placeControl(const std::optional<NativePlacement>& placement) {
+    control_->place(placement);
+}
+
+void TextInput::drawStandIn(Painter& painter, const Placement& at) const {
+    const Box box = anchoredBox(size());
+    const Color ground = Color::white();
+    if (look_.hasBackground) painter.fillBox(at, box, {ground, ground, ground, ground});
+    if (isControlOnScreen()) return;
+
+    constexpr double padding = 6;
+    const bool isSingle = lines_ == Lines::single;
+    const double height = isSingle ? look_.fontSize : box.height() - 2 * padding;
+    standIn_->setText(look_.isSecure ? std::string(utf8::length(lastText_), '*') : lastText_);
+    standIn_->setStyle({look_.fontSize, look_.font, box.width() - 2 * padding, height, look_.align});
+    standIn_->setColor(look_.color);
+    standIn_->setPosition(box.centre());
+    standIn_->paint(painter, at);
+}
+
+void TextInput::release() {
+    listener_ = nullptr;
+    control_.reset();
+}
+
+void TextInput::report(EditPhase phase) {
+    if (!control_) return;
+    const std::string now = text();
+    const EditEvent event{phase, now, std::exchange(lastText_, now)};
+    if (const auto listener = listener_) engine().dispatch([&] { listener(event); });
+}
+
+}  // namespace brimlake
