@@ -71,7 +71,8 @@ Driver::~Driver() = default;
 void Driver::restartEngine() {
     engine_.reset();
     engine_ = std::make_unique<Engine>(testHost);
-    failureLog_ = engine_->failures.listen([this](const std::exception& failure) { failures.push_back(failure.what()); });
+    failureLog_ =
+        engine_->failures.listen([this](const std::exception& failure) { failures.push_back(failure.what()); });
 }
 
 void Driver::frames(int count) {

@@ -1,4 +1,5 @@
-// Runs an engine on the tests' host and uses it as a person would. It needs no test framework, so benchmarks use it too.
+// Runs an engine on the tests' host and uses it as a person would. It needs no test framework, so benchmarks use it
+// too.
 #pragma once
 
 #include <string>

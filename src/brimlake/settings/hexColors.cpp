@@ -10,7 +10,8 @@
 namespace brimlake {
 
 bool isCorrectHex(std::string_view text) {
-    return text.size() == 7 && std::ranges::count(text, '#') == 1 && text.find_first_not_of("#0123456789ABCDEF") == text.npos;
+    return text.size() == 7 && std::ranges::count(text, '#') == 1 &&
+           text.find_first_not_of("#0123456789ABCDEF") == text.npos;
 }
 
 Color hexToRgb(std::string_view text) {

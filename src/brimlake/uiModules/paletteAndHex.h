@@ -8,8 +8,8 @@ namespace brimlake {
 // The picker's width and height in its own units; it is centred on its group's origin.
 inline constexpr Size pickerColorSize{1900.0 / 3, 500};
 
-// The caller places and scales the group, inside any parents. The callback gets the colour under the aim after each move
-// on the square and each press or move on the bar; without one the picker ignores touches.
+// The caller places and scales the group, inside any parents. The callback gets the colour under the aim after each
+// move on the square and each press or move on the bar; without one the picker ignores touches.
 Ref<Group> newPickerColor(const Ref<Group>& parent, std::function<void(Color)> callback);
 
 }  // namespace brimlake

@@ -37,14 +37,17 @@ private:
     void end(const TouchEvent& event) {
         touch_.reset();
         showPressed(false);
-        const bool isOnTarget = press_.scroll || !hasDrifted(event) || target_.boundsOnStage().contains(event.position());
-        if (event.phase == TouchPhase::ended && isOnTarget && target_.isShown() && isEnabled() && press_.action) press_.action();
+        const bool isOnTarget =
+            press_.scroll || !hasDrifted(event) || target_.boundsOnStage().contains(event.position());
+        if (event.phase == TouchPhase::ended && isOnTarget && target_.isShown() && isEnabled() && press_.action)
+            press_.action();
     }
 
     bool isEnabled() const { return !press_.isEnabled || press_.isEnabled(); }
 
     bool hasDrifted(const TouchEvent& event) const {
-        return press_.onlyVerticalDrift ? std::abs(event.y - event.yStart) > press_.slop : event.driftedBeyond(press_.slop);
+        return press_.onlyVerticalDrift ? std::abs(event.y - event.yStart) > press_.slop
+                                        : event.driftedBeyond(press_.slop);
     }
 
     void showPressed(bool pressed) {

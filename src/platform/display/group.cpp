@@ -48,7 +48,8 @@ void Group::insert(const Ref<DisplayObject>& object, std::size_t index) {
     moved->parent_ = this;
     // Appending needs no sweep until the dead outnumber the living.
     if (index < children_.size() || 2 * removedChildren_ > children_.size()) children();
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), std::move(moved));
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
+                     std::move(moved));
     displayChanged = true;
 }
 
@@ -97,7 +98,8 @@ bool Group::isWithin(const DisplayObject& object) const {
 
 void Group::detach(DisplayObject& child) {
     // From the top: an object is most often moved just after it was made.
-    const auto found = std::find_if(children_.rbegin(), children_.rend(), [&](auto& each) { return each.get() == &child; });
+    const auto found =
+        std::find_if(children_.rbegin(), children_.rend(), [&](auto& each) { return each.get() == &child; });
     children_.erase(std::next(found).base());
 }
 

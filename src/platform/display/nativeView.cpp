@@ -30,7 +30,8 @@ void NativeView::endFrame() {
     // Hiding a control moves the keyboard focus, and a listener of that may remove views.
     std::vector<Ref<NativeView>> moved;
     for (NativeView* view : allViews) {
-        if (view->wanted_ != view->applied_) moved.push_back(std::static_pointer_cast<NativeView>(view->shared_from_this()));
+        if (view->wanted_ != view->applied_)
+            moved.push_back(std::static_pointer_cast<NativeView>(view->shared_from_this()));
     }
     for (const auto& view : moved) {
         if (view->wanted_.has_value() != view->applied_.has_value()) displayChanged = true;  // for the stand-in

@@ -9,7 +9,8 @@ Rect::Rect(double width, double height, Color fill) : corners_{fill, fill, fill,
 }
 
 void Rect::setGradient(Color from, Color to, GradientDirection direction) {
-    change(corners_, direction == GradientDirection::down ? std::array{from, from, to, to} : std::array{from, to, to, from});
+    change(corners_,
+           direction == GradientDirection::down ? std::array{from, from, to, to} : std::array{from, to, to, from});
 }
 
 void Rect::setOutline(double width, Color color) {

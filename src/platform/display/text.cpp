@@ -20,7 +20,8 @@ bool covers(const Box& outer, const Box& inner) {
 
 }  // namespace
 
-Text::Text(std::string text, const TextStyle& style, Color color) : text_(std::move(text)), style_(style), color_(color) {}
+Text::Text(std::string text, const TextStyle& style, Color color)
+    : text_(std::move(text)), style_(style), color_(color) {}
 
 void Text::setText(std::string text) {
     if (text == text_) return;
@@ -75,7 +76,8 @@ void Text::draw(Painter& painter, const Placement& at) const {
     const Box inView = ink.intersected(corner.toPixels.inverse().map(painter.clip()));
     const double zoom = scale / rasterScale_;
     const bool isSharp = std::abs(zoom - 1) < 1e-6;
-    const bool isChanging = std::exchange(lastScale_, scale) != scale && zoom < toleratedZoom && zoom > 1 / toleratedZoom;
+    const bool isChanging =
+        std::exchange(lastScale_, scale) != scale && zoom < toleratedZoom && zoom > 1 / toleratedZoom;
     if (!raster_.picture || !covers(raster_.box, inView) || !(isSharp || isChanging)) {
         raster_ = rasterizeText(text_, style_, scale, ink.intersected(inView.grownBy(pixelsAhead / scale)));
         rasterScale_ = scale;

@@ -62,7 +62,8 @@ void Input::deliver(const TouchEvent& event, const Ref<DisplayObject>& focus) {
 
 bool Input::key(const KeyEvent& event) {
     // A release counts only if its press came here: the key that closes a file dialog is released into our window.
-    const bool counts = event.phase == KeyPhase::down ? keysDown_.insert(event.name).second : keysDown_.erase(event.name);
+    const bool counts =
+        event.phase == KeyPhase::down ? keysDown_.insert(event.name).second : keysDown_.erase(event.name);
     bool handled = false;
     if (counts) engine().dispatch([&] { handled = keys.emit(event); });
     return handled;
@@ -83,7 +84,8 @@ void Input::wheel(Point position, double distance) {
 void Input::releaseAll() {
     for (const auto& [id, finger] : std::map(fingers_)) touch(TouchPhase::cancelled, id, finger.last);
     // Going back is not what a user means by switching to another window.
-    for (const char* name : {brimlake::keys::back, brimlake::keys::deleteBack, brimlake::keys::escape}) keysDown_.erase(name);
+    for (const char* name : {brimlake::keys::back, brimlake::keys::deleteBack, brimlake::keys::escape})
+        keysDown_.erase(name);
     for (const std::string& name : std::set(keysDown_)) key({KeyPhase::up, name});
 }
 

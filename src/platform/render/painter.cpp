@@ -70,7 +70,8 @@ Painter::Painter(DrawList& list, bool wireframe)
 void Painter::fillBox(const Placement& at, const Box& box, const std::array<Color, 4>& corners) {
     const auto points = cornersOf(box);
     Quad quad;
-    for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = vertex(at.toPixels.map(points[i]), {}, faded(corners[i], at));
+    for (std::size_t i = 0; i < quad.size(); ++i)
+        quad[i] = vertex(at.toPixels.map(points[i]), {}, faded(corners[i], at));
     add(Shading::flat, quad);
 }
 
@@ -105,7 +106,8 @@ void Painter::polyline(const Placement& at, std::span<const Point> points, doubl
     if (!(radius > 0)) return;
     const Pixel pixel = faded(color, at);
     for (std::size_t i = 1; i < points.size(); ++i) {
-        add(Shading::roundedBox, segmentQuad(at.toPixels.map(points[i - 1]), at.toPixels.map(points[i]), radius, pixel));
+        add(Shading::roundedBox,
+            segmentQuad(at.toPixels.map(points[i - 1]), at.toPixels.map(points[i]), radius, pixel));
     }
 }
 
@@ -119,7 +121,8 @@ void Painter::fillConvex(const Placement& at, std::span<const Point> corners, Co
 }
 
 void Painter::setClip(const Box& pixels) {
-    const Box whole{std::round(pixels.left), std::round(pixels.top), std::round(pixels.right), std::round(pixels.bottom)};
+    const Box whole{std::round(pixels.left), std::round(pixels.top), std::round(pixels.right),
+                    std::round(pixels.bottom)};
     clip_ = Box{0, 0, double(list_.width), double(list_.height)}.intersected(whole);
     if (clip_.isEmpty()) clip_ = {};
 }

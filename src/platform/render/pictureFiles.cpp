@@ -25,7 +25,8 @@ std::optional<FileStamp> stampOf(const std::string& path) {
     return FileStamp{status.st_ino, status.st_size, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
 }
 
-// Knows every picture that is in use, and keeps the latest ones a while longer: costumes come and go many times a second.
+// Knows every picture that is in use, and keeps the latest ones a while longer: costumes come and go many times a
+// second.
 class PictureCache {
 public:
     Picture find(const std::string& key, const FileStamp& stamp) const {

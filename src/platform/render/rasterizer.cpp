@@ -10,7 +10,9 @@ namespace {
 struct Shade {
     float red, green, blue, alpha;
 
-    static Shade of(Pixel p) { return Shade{float(p.red), float(p.green), float(p.blue), float(p.alpha)} * (1.f / 255); }
+    static Shade of(Pixel p) {
+        return Shade{float(p.red), float(p.green), float(p.blue), float(p.alpha)} * (1.f / 255);
+    }
     static Shade all(float value) { return {value, value, value, value}; }
 
     Shade operator+(Shade o) const { return {red + o.red, green + o.green, blue + o.blue, alpha + o.alpha}; }
@@ -110,7 +112,8 @@ void fillTriangle(Bitmap& target, const Batch& batch, std::array<Vertex, 3> corn
         for (int x = firstPixel(std::min(one, other), clip.left, clip.right); x < end; ++x) {
             const Point weights = toWeights.map(Point{x + 0.5, row});
             const auto ofB = float(weights.x), ofC = float(weights.y);
-            const float u = a.u + (b.u - a.u) * ofB + (c.u - a.u) * ofC, v = a.v + (b.v - a.v) * ofB + (c.v - a.v) * ofC;
+            const float u = a.u + (b.u - a.u) * ofB + (c.u - a.u) * ofC,
+                        v = a.v + (b.v - a.v) * ofB + (c.v - a.v) * ofC;
             Shade shade = base + towardsB * ofB + towardsC * ofC;
             if (batch.shading == Shading::picture) {
                 shade = shade * withEffects(sample(*batch.picture, u, v, batch.smooth), a.extra[0], a.extra[1]);

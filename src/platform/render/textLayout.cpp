@@ -39,9 +39,9 @@ QFont makeFont(const char* path, QFont::Weight weight) {
 
 const QFont& fontFor(Font font) {
     // Never destroyed: a font must not outlive the toolkit's application object, and statics would.
-    static const auto& fonts = *new std::array{makeFont("fonts/standard.ttf", QFont::Normal),
-                                               makeFont("fonts/font_1.ttf", QFont::Medium),
-                                               makeFont("fonts/font_2.ttf", QFont::Bold)};
+    static const auto& fonts =
+        *new std::array{makeFont("fonts/standard.ttf", QFont::Normal), makeFont("fonts/font_1.ttf", QFont::Medium),
+                        makeFont("fonts/font_2.ttf", QFont::Bold)};
     return fonts[static_cast<std::size_t>(font)];
 }
 
@@ -59,8 +59,9 @@ public:
     }
 
     TextMetrics metrics() const {
-        return {{style_.width > 0 ? style_.width : widest_ * scale_, style_.height > 0 ? style_.height : height() * scale_},
-                isCut_};
+        return {
+            {style_.width > 0 ? style_.width : widest_ * scale_, style_.height > 0 ? style_.height : height() * scale_},
+            isCut_};
     }
 
     // `area` is in text units, like the painter's coordinates.
@@ -79,11 +80,14 @@ public:
 
 private:
     double height() const { return lineCount_ * lineHeight; }
-    double wrapWidth() const { return style_.width > 0 ? std::min(style_.width / scale_, unlimitedWidth) : unlimitedWidth; }
+    double wrapWidth() const {
+        return style_.width > 0 ? std::min(style_.width / scale_, unlimitedWidth) : unlimitedWidth;
+    }
 
     double mostLines() const {
         constexpr double allowedOverhang = 0.15;
-        return style_.height > 0 ? std::max(1.0, std::floor(style_.height / scale_ / lineHeight + allowedOverhang)) : 1e9;
+        return style_.height > 0 ? std::max(1.0, std::floor(style_.height / scale_ / lineHeight + allowedOverhang))
+                                 : 1e9;
     }
 
     void breakIntoLines(const QString& content) {
@@ -133,7 +137,8 @@ TextPicture rasterizeText(const std::string& text, const TextStyle& style, doubl
     constexpr double longestSide = 8192;
     const Box pixels{std::floor(area.left * pixelsPerUnit), std::floor(area.top * pixelsPerUnit),
                      std::ceil(area.right * pixelsPerUnit), std::ceil(area.bottom * pixelsPerUnit)};
-    if (pixels.isEmpty() || pixels.width() > longestSide || pixels.height() > longestSide || !(style.size > 0)) return {};
+    if (pixels.isEmpty() || pixels.width() > longestSide || pixels.height() > longestSide || !(style.size > 0))
+        return {};
 
     auto bitmap = std::make_shared<Bitmap>(static_cast<int>(pixels.width()), static_cast<int>(pixels.height()));
     QImage image = viewAsImage(*bitmap);

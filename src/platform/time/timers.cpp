@@ -46,8 +46,8 @@ Timer Timers::after(const Ref<DisplayObject>& owner, double delayMs, Action acti
 
 Timer Timers::every(const Ref<DisplayObject>& owner, double periodMs, Action action, long repetitions) {
     const double period = periodMs > 0 ? periodMs : 0;
-    entries_.push_back(
-        std::make_shared<Timer::Entry>(Timer::Entry{std::move(action), owner, period, host().now() + period, repetitions}));
+    entries_.push_back(std::make_shared<Timer::Entry>(
+        Timer::Entry{std::move(action), owner, period, host().now() + period, repetitions}));
     Timer timer;
     timer.entry_ = entries_.back();
     return timer;
@@ -63,7 +63,9 @@ std::size_t Timers::activeCount() const {
 
 void Timers::tick(double now) {
     // Frames jitter, so a timer fires on the frame nearest to its time, and one of a frame or less on every frame.
-    const auto isDue = [now](const Timer::Entry& entry) { return entry.period <= frameMs || entry.due <= now + frameMs / 2; };
+    const auto isDue = [now](const Timer::Entry& entry) {
+        return entry.period <= frameMs || entry.due <= now + frameMs / 2;
+    };
     for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
         Timer::Entry& entry = *entries_[i];
         if (entry.isOver() || entry.isPaused || !isDue(entry)) continue;

@@ -57,7 +57,9 @@ struct Transitions::Entry {
     void apply(double share) const {
         for (std::size_t i = 0; i < from.size(); ++i) {
             const auto& goal = tween.*properties[i].goal;
-            if (goal) ((*object).*properties[i].set)(share >= 1 ? *goal : from[i] + (*goal - from[i]) * eased(tween.easing, share));
+            if (goal)
+                ((*object).*properties[i].set)(share >= 1 ? *goal
+                                                          : from[i] + (*goal - from[i]) * eased(tween.easing, share));
         }
     }
 };
