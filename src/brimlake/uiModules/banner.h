@@ -4,6 +4,7 @@
 #include "brimlake/uiModules/wording.h"
 #include "platform/display/shapes.h"
 #include "platform/display/text.h"
+#include "platform/time/transitions.h"
 
 namespace brimlake {
 
@@ -43,6 +44,9 @@ Banner openBanner(double panelWidth);
 
 // The height that a panel may take and still lie on the screen with a margin.
 double tallestBanner();
+
+// Runs the tween while the object goes from unseen to opaque. It takes touches from the start.
+void fadeIn(const Ref<DisplayObject>& object, Tween tween);
 
 // Takes the touch listeners off the object and all its descendants, fades it out and removes it.
 void fadeAway(const Ref<DisplayObject>& object);

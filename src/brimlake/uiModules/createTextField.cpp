@@ -1,0 +1,111 @@
+#include "brimlake/uiModules/createTextField.h"
+
+#include "brimlake/settings/colors.h"
+#include "brimlake/uiModules/banner.h"
+#include "platform/core/strings.h"
+#include "platform/host.h"
+#include "words/common.h"
+
+namespace brimlake {
+
+namespace {
+
+constexpr long mostLines = 6;
+
+class InputLine {
+public:
+    InputLine(Banner banner, InputLineOptions options, std::function<void(const InputLineResult&)> callback)
+        : banner_(std::move(banner)), validator_(std::move(options.validator)), callback_(std::move(callback)) {
+        const auto title = addText(options.title.text, app.fontSize0, margin());
+        description_ = addText(options.description.text, app.fontSize2, title->y() + title->height() + margin() / 1.5);
+        addBox(description_->y() + description_->height() + app.fontSize2 / 2, options.initialText);
+        message_ = addText("", app.fontSize2, 0);
+        message_->setColor(colors::refusal);
+        buttons_ = banner_.addButtons(
+            Word::ok,
+            [this] {
+                close({true, trimmed(box_->text())});
+            },
+            Word::cancel, [this] { close({}); });
+        banner_.onTapOutside([this] { close({}); });
+        check(options.initialText);
+    }
+
+private:
+    static double margin() { return contentWidth / 17; }
+    double columnWidth() const { return banner_.panel->width() - 2 * margin(); }
+
+    Ref<Text> addText(const std::string& text, double size, double top) const {
+        const auto label = banner_.body->add<Text>(text, TextStyle{.size = size, .width = columnWidth()});
+        label->setAnchor(0.5, 0);
+        label->setY(top);
+        return label;
+    }
+
+    void addBox(double top, const std::string& text) {
+        box_ = banner_.body->add<TextInput>(columnWidth(), columnWidth() / 10, Lines::multiple, editorTextLook());
+        box_->setAnchor(0.5, 0);
+        box_->setY(top);
+        box_->setText(text);
+        box_->focus();
+        box_->selectAll();
+        box_->onEdit([this](const EditEvent& event) {
+            if (event.phase == EditPhase::editing) check(event.text);
+        });
+        underline_ = banner_.body->add<Rect>(columnWidth(), contentWidth / 150);
+        underline_->setAnchor(0.5, 0);
+    }
+
+    void check(const std::string& text) {
+        message_->setText(validator_ ? validator_(trimmed(text)) : "");
+        const bool isAccepted = message_->text().empty();
+        description_->setColor(isAccepted ? colors::accent : colors::refusal);
+        underline_->setFill(description_->color());
+        buttons_.confirm.setEnabled(isAccepted);
+
+        const long lines = std::min(std::ranges::count(text, '\n') + 1, mostLines);
+        if (lines != lines_) box_->setHeight(columnWidth() / 12 * lines);
+        lines_ = lines;
+        layOut();
+    }
+
+    void layOut() const {
+        underline_->setY(box_->y() + box_->height());
+        message_->setY(underline_->y() + contentWidth / 34);
+        const double messageRoom = message_->text().empty() ? 0 : message_->height();
+        buttons_.group->setPosition(columnWidth() / 2, message_->y() + messageRoom + contentWidth / 30);
+        banner_.setHeight(buttons_.group->y() + buttons_.group->height() + contentWidth / 30);
+    }
+
+    void close(const InputLineResult& result) const {
+        host().clearKeyboardFocus();
+        box_->remove();
+        banner_.close();
+        if (callback_) callback_(result);
+    }
+
+    Banner banner_;
+    Validator validator_;
+    std::function<void(const InputLineResult&)> callback_;
+    Ref<Text> description_;
+    Ref<TextInput> box_;
+    Ref<Rect> underline_;
+    Ref<Text> message_;
+    BannerButtons buttons_;
+    long lines_ = 1;
+};
+
+}  // namespace
+
+Ref<Group> newInputLine(InputLineOptions options, std::function<void(const InputLineResult&)> callback) {
+    const Banner banner = openBanner(contentWidth / 1.08);
+    banner.root->keep<InputLine>(banner, std::move(options), std::move(callback));
+    return banner.root;
+}
+
+TextInputLook editorTextLook() {
+    if (utils.onDesktopRoad()) return {.fontSize = 25, .color = Color::black(), .hasBackground = true};
+    return {.fontSize = app.fontSize1, .color = Color::white(), .hasBackground = false};
+}
+
+}  // namespace brimlake
