@@ -23,8 +23,8 @@ public:
         message_->setColor(colors::refusal);
         buttons_ = banner_.addButtons(
             Word::ok,
-            [this] {
-                close({true, trimmed(box_->text())});
+            [this, keepsSpaces = options.keepsSpaces] {
+                close({true, keepsSpaces ? box_->text() : trimmed(box_->text())});
             },
             Word::cancel, [this] { close({}); });
         banner_.onTapOutside([this] { close({}); });

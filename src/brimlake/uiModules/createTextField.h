@@ -14,6 +14,7 @@ struct InputLineOptions {
     Wording description;
     Validator validator;
     std::string initialText;
+    bool keepsSpaces = false;  // hands the text back exactly as it was typed
 };
 
 struct InputLineResult {
