@@ -54,6 +54,15 @@ struct Transitions::Entry {
 
     bool isOver() const { return isDone || object->isRemoved(); }
 
+    void yieldTo(const Tween& newer) {
+        bool movesAnything = false;
+        for (const Property& property : properties) {
+            if (newer.*property.goal) (tween.*property.goal).reset();
+            movesAnything |= (tween.*property.goal).has_value();
+        }
+        isDone |= !movesAnything && !tween.onComplete;
+    }
+
     void apply(double share) const {
         for (std::size_t i = 0; i < from.size(); ++i) {
             const auto& goal = tween.*properties[i].goal;
@@ -72,6 +81,9 @@ void Transitions::start(const Ref<DisplayObject>& object, Tween tween) {
     for (std::size_t i = 0; i < entry->from.size(); ++i) {
         if (entry->tween.*properties[i].goal) entry->from[i] = ((*object).*properties[i].get)();
     }
+    const auto [first, last] = byObject_.equal_range(object.get());
+    for (auto older = first; older != last; ++older) older->second->yieldTo(entry->tween);
+    byObject_.emplace(object.get(), entry.get());
     if (!(entry->tween.ms > 0)) {
         entry->apply(1);
         entry->tween = {.onComplete = std::move(entry->tween.onComplete)};
@@ -80,7 +92,8 @@ void Transitions::start(const Ref<DisplayObject>& object, Tween tween) {
 }
 
 void Transitions::cancel(const DisplayObject& object) {
-    for (const auto& entry : entries_) entry->isDone |= entry->object.get() == &object;
+    const auto [first, last] = byObject_.equal_range(&object);
+    for (auto entry = first; entry != last; ++entry) entry->second->isDone = true;
 }
 
 void Transitions::cancelAll() {
@@ -115,6 +128,7 @@ void Transitions::tick(double now) {
         entry.apply(entry.isDone ? 1 : elapsed / entry.tween.ms);
         if (entry.isDone && entry.tween.onComplete) engine().dispatch(entry.tween.onComplete);
     }
+    std::erase_if(byObject_, [](const auto& entry) { return entry.second->isOver(); });
     std::erase_if(entries_, [](const auto& entry) {
         if (entry->isOver()) engine().releaseLater(entry);
         return entry->isOver();

@@ -1,6 +1,8 @@
 // Tweens of display properties: `transitions().start(menu, {.ms = 150, .easing = Easing::outQuad, .alpha = 1})`.
 #pragma once
 
+#include <map>
+
 #include "platform/display/displayObject.h"
 
 namespace brimlake {
@@ -38,6 +40,7 @@ private:
     struct Entry;
 
     std::vector<Ref<Entry>> entries_;
+    std::multimap<const DisplayObject*, Entry*> byObject_;
 };
 
 }  // namespace brimlake

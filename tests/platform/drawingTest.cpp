@@ -1,0 +1,162 @@
+#include <fstream>
+
+#include "engineTest.h"
+#include "platform/core/error.h"
+#include "platform/display/image.h"
+#include "platform/display/text.h"
+#include "support/appTest.h"
+
+namespace brimlake {
+namespace {
+
+constexpr Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
+
+MATCHER_P(Looks, color, "") {
+    const auto near = [](float a, float b) { return std::abs(a - b) < 0.02; };
+    *result_listener << "is " << arg.red << " " << arg.green << " " << arg.blue;
+    return near(arg.red, color.red) && near(arg.green, color.green) && near(arg.blue, color.blue);
+}
+
+class Drawing : public EngineTest {
+protected:
+    static Color at(double x, double y) { return stage()->sampleColor({x, y}); }
+
+    static Ref<Image> addPicture(Color color) {
+        const auto image = stage()->add<Image>(std::make_shared<Bitmap>(10, 10, Pixel::from(color)));
+        image->setPosition(50, 50);
+        return image;
+    }
+
+    static void store(const std::string& name, const std::string& bytes) {
+        std::ofstream(absolutePath(documentFile(name)), std::ios::binary) << bytes;
+    }
+};
+
+TEST_F(Drawing, LaterObjectsCoverEarlierOnesAndOpacityMultiplies) {
+    const auto lower = addRect(*stage(), {0, 0, 100, 100}, red);
+    const auto group = stage()->add<Group>();
+    addRect(*group, {0, 0, 100, 100}, blue)->setAlpha(0.5);
+    group->setAlpha(0.5);
+    // On the diagonal, where a quad's two triangles meet and must not both paint.
+    EXPECT_THAT(at(50, 50), Looks(Color{0.75, 0, 0.25}));
+    lower->toFront();
+    EXPECT_THAT(at(50, 50), Looks(red));
+    lower->remove();
+    EXPECT_THAT(at(50, 50), Looks(Color{0, 0, 0.25}));
+}
+
+TEST_F(Drawing, NestedContainersClip) {
+    const auto outer = stage()->add<Container>(100, 100);
+    outer->setPosition(100, 100);
+    const auto inner = outer->add<Container>(100, 100);
+    inner->setX(50);
+    inner->add<Rect>(1000, 1000, green);
+    EXPECT_THAT(at(125, 100), Looks(green));
+    for (const Point outside : {Point{95, 100}, {155, 100}, {125, 45}})
+        EXPECT_THAT(at(outside.x, outside.y), Looks(Color::black()));
+}
+
+TEST_F(Drawing, ShapesFollowAnchorTurnAndOutline) {
+    const auto needle = stage()->add<Rect>(100, 10, red);
+    needle->setAnchor(0, 0.5);
+    needle->setPosition(200, 200);
+    needle->setRotation(45);
+    const auto ring = stage()->add<Circle>(50, Color::clear());
+    ring->setOutline(6, green);
+    ring->setPosition(500, 500);
+    stage()->add<Line>(std::vector<Point>{{0, 700}, {100, 700}, {100, 800}}, 8, blue);
+
+    const std::pair<Point, Color> cases[] = {{{260, 260}, red},
+                                             {{260, 200}, Color::black()},
+                                             {{549, 500}, green},
+                                             {{500, 500}, Color::black()},
+                                             {{546, 546}, Color::black()},
+                                             {{101, 750}, blue},
+                                             {{50, 750}, Color::black()}};
+    for (const auto& [point, color] : cases)
+        EXPECT_THAT(at(point.x, point.y), Looks(color)) << point.x << " " << point.y;
+}
+
+TEST_F(Drawing, PicturesTakeTintAndEffects) {
+    const auto image = addPicture({1, 0.5, 0});
+    image->setTint({0.5, 1, 1});
+    EXPECT_THAT(at(50, 50), Looks(Color{0.5, 0.5, 0}));
+    image->setTint(Color::white());
+    image->setBrightness(0.25);
+    EXPECT_THAT(at(50, 50), Looks(Color{1, 0.75, 0.25}));
+    image->setBrightness(0);
+    image->setDesaturation(1);
+    EXPECT_THAT(at(50, 50), Looks(Color{0.59, 0.59, 0.59}));
+}
+
+TEST_F(Drawing, AStretchedFrameShowsNothingOfItsNeighbour) {
+    const auto sheet = std::make_shared<Bitmap>(2, 1, Pixel::from(red));
+    sheet->at(1, 0) = Pixel::from(green);
+    const auto image = stage()->add<Image>(sheet, true);
+    image->setFrame({1, 0, 2, 1});
+    image->setSize(200, 200);
+    image->setAnchor(0, 0);
+    EXPECT_THAT(at(1, 100), Looks(green));
+}
+
+TEST_F(Drawing, ACaptureShowsOneGroupAndSurvivesPng) {
+    const auto group = stage()->add<Group>();
+    addRect(*group, {10, 10, 20, 20}, red);
+    addRect(*stage(), {0, 0, 100, 100}, blue);
+    const Picture saved = decodePicture(encodePng(Stage::capture(*group, {5, 5, 45, 35}, Color::white())));
+    ASSERT_EQ(saved->width(), 40);
+    EXPECT_THAT(saved->at(10, 10).color(), Looks(red));
+    EXPECT_THAT(saved->at(30, 10).color(), Looks(Color::white()));
+}
+
+TEST_F(Drawing, APictureFileIsDecodedOnceAndAgainWhenRewritten) {
+    store("a.mp3", plainPng(4, 4, red));
+    const Picture first = loadPicture(documentFile("a.mp3"));
+    EXPECT_EQ(loadPicture(documentFile("a.mp3")), first);
+    store("a.mp3", plainPng(64, 4, green));
+    EXPECT_EQ(loadPicture(documentFile("a.mp3"))->width(), 64);
+
+    store("broken.png", "\x89PNG and then nonsense");
+    for (const char* name : {"broken.png", "missing.png", "../documents/a.mp3"}) {
+        EXPECT_THROW(Image{documentFile(name)}, Error) << name;
+    }
+}
+
+TEST_F(Drawing, AFrameSkipsWhatIsOffScreenAndIsNotRedrawnUnchanged) {
+    const auto image = addPicture(red);
+    stage()->add<Image>(image->picture())->setPosition(-100, 0);
+    stage()->add<Image>(image->picture())->setPosition(NAN, INFINITY);
+    stage()->add<Image>(image->picture())->setRotation(30);
+    DrawList list{.width = 360, .height = 640};
+    stage()->drawFrame(list);
+    EXPECT_EQ(list.quads.size(), 2);
+    EXPECT_EQ(list.batches.size(), 1);
+
+    image->setX(image->x());
+    frames(3);
+    EXPECT_FALSE(displayChanged);
+    image->translate(1, 0);
+    EXPECT_TRUE(displayChanged);
+}
+
+TEST_F(Drawing, TextWrapsAndIsCutToItsBox) {
+    const std::string sentence = "Съешь же ещё этих мягких французских булок";
+    const Text line(sentence, {.size = 30});
+    const Text wrapped(sentence, {.size = 30, .width = line.width() / 1.5});
+    EXPECT_NEAR(wrapped.height(), 2 * line.height(), 0.01);
+    EXPECT_FALSE(wrapped.isCut());
+    EXPECT_TRUE(Text(sentence, {.size = 30, .width = line.width() / 1.5, .height = 33}).isCut());
+    EXPECT_FALSE(Text(sentence, {.size = 30, .width = line.width() + 1, .height = 33}).isCut());
+}
+
+TEST_F(Drawing, EverySymbolHasAGlyphOfItsOwn) {
+    std::set<std::string> looks;
+    const char* const symbols[] = {"◢", "│", "⌫", "×", "÷", "≤", "≥", "≠", "Ж", " ", "\U0010FFF0"};
+    for (const char* symbol : symbols) {
+        looks.insert(encodePng(*rasterizeText(symbol, {.size = 40}, 1, {0, 0, 70, 50}).picture));
+    }
+    EXPECT_EQ(looks.size(), std::size(symbols));
+}
+
+}  // namespace
+}  // namespace brimlake

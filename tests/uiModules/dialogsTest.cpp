@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "brimlake/settings/hexColors.h"
+#include "brimlake/uiModules/bannerVariants.h"
+#include "brimlake/uiModules/createBannerQuestion.h"
+#include "brimlake/uiModules/createTextField.h"
+#include "brimlake/uiModules/createTopBar.h"
+#include "brimlake/uiModules/dropDownMenu.h"
+#include "brimlake/uiModules/paletteAndHex.h"
+#include "support/appTest.h"
+
+namespace brimlake {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Dialogs : public AppTest {
+protected:
+    void askForAName() {
+        const auto refuseOld = [](const std::string& text) { return text == "old" ? "Taken" : ""; };
+        newInputLine({"Title", "Name", refuseOld, "old"}, [this](const InputLineResult& result) {
+            answers.push_back(result.isOk ? result.value : "cancelled");
+        });
+        settle();
+    }
+
+    const Screen screen = registerScreen("test");
+    const Point outside{5, 5};
+    std::vector<std::string> answers;
+};
+
+TEST_F(Dialogs, TheInputLineRefusesOkUntilTheTextIsAccepted) {
+    askForAName();
+    EXPECT_TRUE(shows("Taken"));
+    tap(label("OK"));
+    type(" old ");
+    tap(label("OK"));
+    EXPECT_THAT(answers, IsEmpty());
+    type("\nnew\n");
+    EXPECT_FALSE(shows("Taken"));
+    tap(label("OK"));
+    EXPECT_THAT(answers, ElementsAre("old \nnew"));
+    EXPECT_THAT(shownTexts(), IsEmpty());
+    EXPECT_FALSE(testHost.hasKeyboardFocus());
+}
+
+TEST_F(Dialogs, TheInputLineIsCancelledOnceByItsButtonOrATapOutside) {
+    askForAName();
+    const Spot cancel = label("Cancel");
+    press(cancel).release();
+    tap(cancel);
+    askForAName();
+    tap(outside);
+    EXPECT_THAT(answers, ElementsAre("cancelled", "cancelled"));
+}
+
+TEST_F(Dialogs, TheInputLineGrowsToSixLines) {
+    askForAName();
+    const auto box = shown<TextInput>().at(0);
+    type("1\n2");
+    const double line = box->height() / 2;
+    type("\n3\n4\n5\n6\n7\n8");
+    EXPECT_DOUBLE_EQ(box->height(), 6 * line);
+    EXPECT_GT(label("OK")->boundsOnStage().top, box->boundsOnStage().bottom);
+}
+
+TEST_F(Dialogs, OnlyItsButtonsCloseAQuestion) {
+    for (const char* button : {"Yes", "No"}) {
+        newBannerQuestion("Sure?", [&](bool isOk) { answers.push_back(isOk ? "yes" : "no"); });
+        tap(outside);
+        tap(label(button));
+    }
+    EXPECT_THAT(answers, ElementsAre("yes", "no"));
+}
+
+TEST_F(Dialogs, ARepeatedMessageOpensOnceAndALongOneKeepsItsButtonOnScreen) {
+    const std::string message(3000, 'w');
+    showMessage(message);
+    showMessage(message);
+    settle();
+    tap(label("OK"));
+    EXPECT_THAT(shownTexts(), IsEmpty());
+    showMessage(message);
+    EXPECT_TRUE(shows(message));
+}
+
+TEST_F(Dialogs, ALongListPickerScrollsToItsLastRow) {
+    std::vector<std::string> items;
+    for (int i = 0; i < 30; ++i) items.push_back(std::to_string(i));
+    const auto open = [&] {
+        newVatiants(items, [&](auto row) { answers.push_back(row ? items.at(*row) : "nothing"); });
+        settle();
+    };
+    open();
+    for (int i = 0; i < 3; ++i) press({360, 1100}).dragBy(0, -900).hold(200).release();
+    press(label("29")).dragBy(20, 0).release();
+    open();
+    tap(outside);
+    EXPECT_THAT(answers, ElementsAre("29", "nothing"));
+}
+
+TEST_F(Dialogs, AMenuStaysOnScreenAndClosesBeforeItActs) {
+    const auto open = [&] {
+        openRowMenu(screen.chrome, contentHeight - 10, {{"First", {}}, {"Last", [&] { answers.push_back("last"); }}},
+                    [&] { answers.push_back("closed"); });
+        settle();
+    };
+    open();
+    EXPECT_LT(label("Last")->boundsOnStage().bottom, contentHeight);
+    tap(label("Last"));
+    open();
+    tap(outside);
+    EXPECT_THAT(answers, ElementsAre("closed", "last", "closed"));
+}
+
+TEST_F(Dialogs, TheColourPickerReportsWhatShowsUnderItsAim) {
+    Color reported = Color::clear();
+    screen.chrome->setPosition(60, 100);
+    const auto picker = newPickerColor(screen.chrome, [&](Color color) { reported = color; });
+    picker->setPosition(300, 400);
+    picker->setScale(0.8);
+
+    tap(picker->localToStage({0, 0}));
+    EXPECT_EQ(reported, Color::clear());
+    tap(picker->localToStage({275, 0}));
+    EXPECT_EQ(rgbToHex(reported), "#00FFFF");
+
+    const Point inside = picker->localToStage({-100, -60});
+    Finger finger = press(picker->localToStage({0, 0})).moveTo(inside);
+    const Color seen = stage()->sampleColor(inside);
+    EXPECT_NEAR(reported.red, seen.red, 0.02);
+    EXPECT_NEAR(reported.blue, seen.blue, 0.02);
+    finger.moveTo({0, 0}).release();
+    EXPECT_EQ(rgbToHex(reported), "#FFFFFF");
+}
+
+}  // namespace
+}  // namespace brimlake
