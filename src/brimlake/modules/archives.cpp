@@ -27,21 +27,22 @@ std::string importedName(const ProjectOptions& options) {
 }
 
 // Nothing when the archive is refused.
-std::optional<ProjectEntry> importStaged() {
+std::optional<ProjectEntry> importStaged() try {
     StoredSettings settings = readSettings();
-    ProjectEntry project{.id = takeProjectFolder(settings)};
-    try {
-        disk::NewFolder folder(onDisk(project.id));
-        project.name =
-            uniqueName(importedName(unpackProject(onDisk(importStaging), folder)), namesOf(settings.projects));
-        folder.commit();
-    } catch (const zip::BadArchive&) {
-        disk::removeQuietly(onDisk(importStaging));
-        showRefusal(app.words[Word::notAProject]);
+    const std::string id = takeProjectFolder(settings);
+    disk::NewFolder folder(onDisk(id));
+    const std::optional<ProjectOptions> options = unpackProject(onDisk(importStaging), folder);
+    if (!options) {
+        // An archive that could be unpacked has used its number up.
+        writeSettings(settings);
         return {};
     }
+    folder.commit();
+    const ProjectEntry project{uniqueName(importedName(*options), namesOf(settings.projects)), id};
     enterProject(settings, project);
     return project;
+} catch (const zip::BadArchive&) {
+    return {};
 }
 
 void packProject(const std::string& project, const std::string& name, const std::string& archive) {
@@ -58,17 +59,18 @@ std::string suggestedFileName(const std::string& name) {
 
 }  // namespace
 
-ProjectOptions unpackProject(const std::string& archive, const disk::NewFolder& folder, const std::string& prefix) {
+std::optional<ProjectOptions> unpackProject(const std::string& archive, const disk::NewFolder& folder,
+                                            const std::string& prefix) {
     zip::unpack(archive, folder, prefix);
     const std::string optionsFile = folder.path() + "/options.txt";
-    if (!disk::isFile(optionsFile)) throw zip::BadArchive(archive);
+    if (!disk::isFile(optionsFile)) return {};
 
     const std::string text = disk::readWhole(optionsFile);
     try {
         requireShape(parseJson(text).is_object());
         return decodeOptions(text);
     } catch (const WrongShape&) {
-        throw zip::BadArchive(archive);
+        return {};
     }
 }
 
@@ -76,7 +78,9 @@ void importProject(std::function<void(const ProjectEntry&)> done) {
     disk::remove(onDisk(importStaging));
     plugins::import::show("*/*", onDisk(importStaging), [done](const PickResult& picked) {
         if (!picked.isOk || settingsAreGuarded()) return;
-        if (const std::optional<ProjectEntry> project = importStaged()) done(*project);
+        if (const std::optional<ProjectEntry> project = importStaged()) return done(*project);
+        disk::removeQuietly(onDisk(importStaging));
+        showRefusal(app.words[Word::notAProject]);
     });
 }
 

@@ -24,8 +24,9 @@ void exportProject(const std::string& project, const std::string& name, std::fun
 // The desktop also offers the user to save it.
 std::string exportForBuilder(const std::string& project, const std::string& name);
 
-// Unpacks the entries under `prefix` into a folder that is being made, and answers the options found among them. Throws
-// `zip::BadArchive` when the archive is broken or unsafe, or holds no project. `archive` is absolute.
-ProjectOptions unpackProject(const std::string& archive, const disk::NewFolder& folder, const std::string& prefix = {});
+// Unpacks the entries under `prefix` into a folder that is being made. Answers the project's options, or nothing when
+// the entries are no project. Throws `zip::BadArchive` for a broken or unsafe archive. `archive` is absolute.
+std::optional<ProjectOptions> unpackProject(const std::string& archive, const disk::NewFolder& folder,
+                                            const std::string& prefix = {});
 
 }  // namespace brimlake::funsP
