@@ -1,0 +1,29 @@
+// The parts of a form: a text box under its header, the line that ends a section, and a wide coloured button.
+#pragma once
+
+#include "brimlake/uiModules/wording.h"
+#include "platform/display/shapes.h"
+#include "platform/display/text.h"
+#include "platform/widgets/scrollView.h"
+#include "platform/widgets/textInput.h"
+
+namespace brimlake {
+
+struct TextSection {
+    Ref<Text> header;
+    Ref<TextInput> box;
+
+    // The box's bottom edge.
+    double bottom() const { return box->boundsInParent().bottom; }
+};
+
+// From `top` downwards, centred across the screen.
+TextSection addTextSection(Group& parent, double top, const Wording& header, const std::string& text, int lines = 1);
+
+// Across the whole screen, centred on `y`.
+Ref<Rect> addSeparator(Group& parent, double y, double thickness);
+
+// Centred across the screen and on `y`. Answers the button's ground, which takes the touches.
+Ref<Rect> addWideButton(Group& parent, double y, const Wording& label, Color color);
+
+}  // namespace brimlake
