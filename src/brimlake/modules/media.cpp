@@ -7,15 +7,13 @@ namespace brimlake::funsP {
 
 namespace {
 
-MediaEntry appendMedium(const std::string& object, MediaKind kind, const std::string& name,
-                        const std::function<void(const std::string& file)>& write) {
+void appendMedium(const std::string& object, MediaKind kind, const MediaEntry& entry,
+                  const std::function<void(const std::string& file)>& write) {
     std::vector<MediaEntry> media = readMedia(object, kind);
-    const auto fileFor = [&](Id id) { return mediaFile(object, kind, id); };
-    const MediaEntry entry{name, takeUnusedId(projectOf(object), factsOf(kind).slot, fileFor)};
     media.push_back(entry);
-    write(fileFor(entry.id));
-    enterOrRemove(fileFor(entry.id), [&] { writeMedia(object, kind, media); });
-    return entry;
+    const std::string file = mediaFile(object, kind, entry.id);
+    write(file);
+    enterOrRemove(file, [&] { writeMedia(object, kind, media); });
 }
 
 }  // namespace
@@ -30,12 +28,24 @@ std::string defaultName(const PickResult& picked) {
     return onOneLine(dot == 0 ? file : file.substr(0, dot));
 }
 
+Id takeMediumId(const std::string& object, MediaKind kind) {
+    return takeUnusedId(projectOf(object), factsOf(kind).slot, [&](Id id) { return mediaFile(object, kind, id); });
+}
+
 MediaEntry addPickedMedium(const std::string& object, MediaKind kind, const std::string& name) {
-    return appendMedium(object, kind, name, [&](const std::string& file) { storePickedMedium(kind, file); });
+    const MediaEntry entry{name, takeMediumId(object, kind)};
+    appendMedium(object, kind, entry, [&](const std::string& file) { storePickedMedium(kind, file); });
+    return entry;
 }
 
 MediaEntry addMedium(const std::string& object, MediaKind kind, const std::string& name, std::string_view bytes) {
-    return appendMedium(object, kind, name, [&](const std::string& file) { disk::replaceFile(onDisk(file), bytes); });
+    const MediaEntry entry{name, takeMediumId(object, kind)};
+    addMedium(object, kind, entry, bytes);
+    return entry;
+}
+
+void addMedium(const std::string& object, MediaKind kind, const MediaEntry& entry, std::string_view bytes) {
+    appendMedium(object, kind, entry, [&](const std::string& file) { disk::replaceFile(onDisk(file), bytes); });
 }
 
 void deleteMedium(const std::string& object, MediaKind kind, Id id) {

@@ -20,6 +20,9 @@ std::string defaultName(const PickResult& picked);
 // Whole operations, for screens: each reads the object's list afresh and keeps the safe order.
 MediaEntry addPickedMedium(const std::string& object, MediaKind kind, const std::string& name);
 MediaEntry addMedium(const std::string& object, MediaKind kind, const std::string& name, std::string_view bytes);
+// The same in two steps, for bytes that are still on their way.
+Id takeMediumId(const std::string& object, MediaKind kind);
+void addMedium(const std::string& object, MediaKind kind, const MediaEntry& entry, std::string_view bytes);
 void deleteMedium(const std::string& object, MediaKind kind, Id id);
 
 // The file alone: copies the staging file to `destination`.

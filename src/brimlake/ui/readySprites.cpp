@@ -126,7 +126,7 @@ private:
 
     // Back abandons a pick: by the time its picture comes, the user may be anywhere and the object may be gone.
     void pick(const SpriteRecord& record) {
-        const MediaEntry entry{record.name, funsP::takeId(app.idProject, IdSlot::image)};
+        const MediaEntry entry{record.name, funsP::takeMediumId(app.idObject, MediaKind::image)};
         setPicking(true);
         fetch(record.link, overlay_.chrome, [this, entry](const HttpResponse& answer) {
             setPicking(false);
