@@ -7,6 +7,12 @@ void bindAllFacilities(GameRun& run) {
     bindApplication(run);
     bindFunsP(run);
     bindDisplay(run);
+    bindAudio(run);
+    bindVideo(run);
+    bindNetwork(run);
+    bindWebView(run);
+    bindTextInput(run);
+    bindDevice(run);
     bindInput(run);
     bindTime(run);
     bindGame(run);

@@ -4,10 +4,8 @@ namespace brimlake {
 namespace {
 
 constexpr BlockHandlers (*categories[])() = {
-    dataBlocks,
-    controlBlocks,
-    cloneBlocks,
-    imageBlocks,
+    dataBlocks,      requestBlocks, speechBlocks, soundBlocks,   videoBlocks, miniSceneBlocks,
+    textFieldBlocks, webViewBlocks, deviceBlocks, controlBlocks, cloneBlocks, imageBlocks,
 };
 
 }  // namespace

@@ -6,6 +6,14 @@
 namespace brimlake {
 
 BlockHandlers dataBlocks();
+BlockHandlers requestBlocks();
+BlockHandlers speechBlocks();
+BlockHandlers soundBlocks();
+BlockHandlers videoBlocks();
+BlockHandlers miniSceneBlocks();
+BlockHandlers textFieldBlocks();
+BlockHandlers webViewBlocks();
+BlockHandlers deviceBlocks();
 BlockHandlers controlBlocks();
 BlockHandlers cloneBlocks();
 BlockHandlers imageBlocks();

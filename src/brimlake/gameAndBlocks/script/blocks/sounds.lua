@@ -1,0 +1,46 @@
+-- A scene's sounds, by path: `playSounds` holds the length of each loaded one, `playingSounds` its last channel.
+local scenes = require("script.scenes")
+
+local sounds = {}
+
+function sounds.play(scene, path)
+    audio.stop(scene.playingSounds[path])
+    scene.playingSounds[path], scene.playSounds[path] = audio.play(path)
+end
+
+-- In milliseconds; 0 for a sound that could not be loaded.
+function sounds.duration(scene, path)
+    return scene.playSounds[path] or 0
+end
+
+function sounds.stop(scene, path)
+    audio.stop(scene.playingSounds[path])
+    audio.unload(path)
+    scene.playingSounds[path], scene.playSounds[path] = nil, nil
+end
+
+local function stopScene(scene)
+    for path in pairs(scene.playSounds) do
+        sounds.stop(scene, path)
+    end
+end
+
+-- Also the sounds that wait, paused, in scenes that were left.
+function sounds.stopAll(scene)
+    audio.stopAll()
+    stopScene(scene)
+end
+
+local function withEachChannel(action)
+    return function(scene)
+        for _, channel in pairs(scene.playingSounds) do
+            action(channel)
+        end
+    end
+end
+
+scenes.on("leave", withEachChannel(audio.pause))
+scenes.on("continue", withEachChannel(audio.resume))
+scenes.on("delete", stopScene)
+
+return sounds
