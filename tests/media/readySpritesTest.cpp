@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "brimlake/modules/names.h"
 #include "brimlake/uiModules/createTopBar.h"
 #include "media/realMediaTest.h"
 #include "support/loopbackServer.h"

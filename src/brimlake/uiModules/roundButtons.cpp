@@ -20,11 +20,16 @@ double symbolSize() {
     return app.fontSize0 * 1.75;
 }
 
-// Slot 0 is the lowest.
+// Up the right edge; slot 0 is the lowest.
+Point slotPosition(int slot) {
+    const double inset = contentWidth / 8;
+    return {contentWidth - inset, contentHeight - inset - liftAboveEdge - slot * inset * 1.75};
+}
+
 Ref<Group> roundButton(Group& parent, int slot, Action action, std::function<bool()> isEnabled) {
-    const double radius = contentWidth / 11.5, inset = contentWidth / 8;
+    const double radius = contentWidth / 11.5;
     const auto button = parent.add<Group>();
-    button->setPosition(contentWidth - inset, contentHeight - inset - liftAboveEdge - slot * inset * 1.75);
+    button->setPosition(slotPosition(slot));
     const auto face = button->add<Circle>(radius, colors::roundButton);
 
     const auto halo = button->add<Circle>(radius, colors::halo);
@@ -48,6 +53,19 @@ Ref<Group> addButton(const Ref<Group>& parent, Action action, std::function<bool
 Ref<Group> runButton(const Ref<Group>& parent, Action action, std::function<bool()> isEnabled) {
     const auto button = roundButton(*parent, 1, std::move(action), std::move(isEnabled));
     button->add<Image>(resourceFile("images/play.png"))->setSize(symbolSize(), symbolSize());
+    return button;
+}
+
+Ref<Group> pageButton(const Ref<Group>& parent, PageTurn turn, Action action) {
+    // A triangle looks centred only when it stands a little towards its tip.
+    constexpr double nudge = 5;
+    const int side = turn == PageTurn::forward ? 1 : -1;
+    const auto button = roundButton(*parent, 0, std::move(action), {});
+    if (turn == PageTurn::back) button->setX(contentWidth - button->x());
+    const auto triangle = button->add<Image>(resourceFile("images/triangle.png"));
+    triangle->setScale(contentWidth / 2500);
+    triangle->setRotation(90 * side);
+    triangle->setX(nudge * side);
     return button;
 }
 

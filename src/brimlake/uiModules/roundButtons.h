@@ -9,4 +9,8 @@ namespace brimlake {
 Ref<Group> addButton(const Ref<Group>& parent, Action action, std::function<bool()> isEnabled = {});
 Ref<Group> runButton(const Ref<Group>& parent, Action action, std::function<bool()> isEnabled = {});
 
+// The same look, one in each bottom corner, for a list that has pages.
+enum class PageTurn { back, forward };
+Ref<Group> pageButton(const Ref<Group>& parent, PageTurn turn, Action action);
+
 }  // namespace brimlake

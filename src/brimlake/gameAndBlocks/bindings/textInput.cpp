@@ -4,6 +4,7 @@
 
 #include "brimlake/gameAndBlocks/bindings/bindings.h"
 #include "platform/core/utf8.h"
+#include "platform/display/shapes.h"
 #include "platform/host.h"
 
 namespace brimlake {
@@ -84,8 +85,7 @@ void bindTextInput(GameRun& run) {
             });
         });
 
-    run.lua().displayClass<DisplayObject>().method("coverNativeViews",
-                                                   [](DisplayObject& object) { object.setCoversNativeViews(true); });
+    run.lua().displayClass<Rect>().method("coverNativeViews", [](Rect& rect) { rect.setCoversNativeViews(true); });
 }
 
 }  // namespace brimlake
