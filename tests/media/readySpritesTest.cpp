@@ -10,6 +10,7 @@
 #include "support/loopbackServer.h"
 #include "support/projectBuilder.h"
 #include "words/common.h"
+#include "words/mediaTabs.h"
 #include "words/readySprites.h"
 
 namespace brimlake {

@@ -8,6 +8,7 @@
 #include "brimlake/uiModules/pressable.h"
 #include "brimlake/uiModules/roundButtons.h"
 #include "platform/network/network.h"
+#include "words/mediaTabs.h"
 #include "words/readySprites.h"
 
 namespace brimlake {
