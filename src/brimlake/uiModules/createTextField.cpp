@@ -15,16 +15,21 @@ constexpr long mostLines = 6;
 class InputLine {
 public:
     InputLine(Banner banner, InputLineOptions options, std::function<void(const InputLineResult&)> callback)
-        : banner_(std::move(banner)), validator_(std::move(options.validator)), callback_(std::move(callback)) {
+        : banner_(std::move(banner)),
+          validator_(std::move(options.validator)),
+          callback_(std::move(callback)),
+          keepsSpaces_(options.keepsSpaces),
+          footer_(options.footer ? options.footer : std::make_shared<Group>()) {
         const auto title = addText(options.title.text, app.fontSize0, margin());
         description_ = addText(options.description.text, app.fontSize2, title->y() + title->height() + margin() / 1.5);
         addBox(description_->y() + description_->height() + app.fontSize2 / 2, options.initialText);
         message_ = addText("", app.fontSize2, 0);
         message_->setColor(colors::refusal);
+        banner_.body->insert(footer_);
         buttons_ = banner_.addButtons(
             Word::ok,
-            [this, keepsSpaces = options.keepsSpaces] {
-                close({true, keepsSpaces ? box_->text() : trimmed(box_->text())});
+            [this] {
+                close({true, valueOf(box_->text())});
             },
             Word::cancel, [this] { close({}); });
         banner_.onTapOutside([this] { close({}); });
@@ -34,6 +39,7 @@ public:
 private:
     static double margin() { return contentWidth / 17; }
     double columnWidth() const { return banner_.panel->width() - 2 * margin(); }
+    std::string valueOf(const std::string& typed) const { return keepsSpaces_ ? typed : trimmed(typed); }
 
     Ref<Text> addText(const std::string& text, double size, double top) const {
         const auto label = banner_.body->add<Text>(text, TextStyle{.size = size, .width = columnWidth()});
@@ -57,7 +63,7 @@ private:
     }
 
     void check(const std::string& text) {
-        message_->setText(validator_ ? validator_(trimmed(text)) : "");
+        message_->setText(validator_ ? validator_(valueOf(text)) : "");
         const bool isAccepted = message_->text().empty();
         description_->setColor(isAccepted ? colors::accent : colors::refusal);
         underline_->setFill(description_->color());
@@ -73,7 +79,8 @@ private:
         underline_->setY(box_->y() + box_->height());
         message_->setY(underline_->y() + contentWidth / 34);
         const double messageRoom = message_->text().empty() ? 0 : message_->height();
-        buttons_.group->setPosition(columnWidth() / 2, message_->y() + messageRoom + contentWidth / 30);
+        footer_->setY(message_->y() + messageRoom);
+        buttons_.group->setPosition(columnWidth() / 2, footer_->y() + footer_->height() + contentWidth / 30);
         banner_.setHeight(buttons_.group->y() + buttons_.group->height() + contentWidth / 30);
     }
 
@@ -87,6 +94,8 @@ private:
     Banner banner_;
     Validator validator_;
     std::function<void(const InputLineResult&)> callback_;
+    bool keepsSpaces_;
+    Ref<Group> footer_;
     Ref<Text> description_;
     Ref<TextInput> box_;
     Ref<Rect> underline_;

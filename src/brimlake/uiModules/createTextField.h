@@ -14,7 +14,8 @@ struct InputLineOptions {
     Wording description;
     Validator validator;
     std::string initialText;
-    bool keepsSpaces = false;  // hands the text back exactly as it was typed
+    bool keepsSpaces = false;  // checks the text and hands it back exactly as it was typed
+    Ref<Group> footer;         // more controls, above the buttons; its origin is the middle of its top edge
 };
 
 struct InputLineResult {
