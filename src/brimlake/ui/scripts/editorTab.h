@@ -19,6 +19,7 @@ struct TabPage {
 };
 
 // A tab's state. Its builder makes it with `page.content->keep<...>(page)`.
+// A builder that throws (a damaged list, say) leaves the user on the tab that was on show.
 class EditorTab {
 public:
     virtual ~EditorTab() = default;
@@ -37,8 +38,5 @@ public:
     // Answers true when the tab has used Back up, so that the editor stays open.
     virtual bool handleBack() { return false; }
 };
-
-// A builder that throws (a damaged list, say) leaves the user on the tab that was on show.
-using TabBuilder = EditorTab& (*)(const TabPage& page);
 
 }  // namespace brimlake

@@ -1,0 +1,135 @@
+#include "brimlake/ui/scripts/newItems.h"
+
+#include <algorithm>
+
+#include "brimlake/modules/media.h"
+#include "brimlake/modules/projectFolders.h"
+#include "brimlake/settings/settings.h"
+#include "brimlake/uiModules/names.h"
+#include "platform/core/error.h"
+#include "words/common.h"
+#include "words/objectEditor.h"
+
+namespace brimlake {
+namespace {
+
+void createScene(const ItemCreated& created) {
+    const auto taken = namesOf(funsP::readScenes(app.idProject));
+    askForName({.title = Word::newSceneTitle,
+                .description = Word::sceneName,
+                .taken = taken,
+                .initial = uniqueName(app.words[Word::defaultScene], taken),
+                .named = [created](const std::string& name) {
+                    created({"scenes", funsP::addScene(app.idProject, name).id});
+                }});
+}
+
+Id addFunction(const std::string& name) {
+    auto functions = funsP::readFunctions(app.idScene);
+    const Id id = funsP::nextFrontId(functions);
+    functions.insert(functions.begin(), {.id = id, .name = name, .useCount = 1});
+    funsP::writeFunctions(app.idScene, functions);
+    return id;
+}
+
+void createFunction(const ItemCreated& created) {
+    const auto taken = namesOf(funsP::readFunctions(app.idScene));
+    askForName({.title = Word::newFunctionTitle,
+                .description = Word::newFunctionName,
+                .taken = taken,
+                .initial = uniqueName(app.words[Word::defaultFunction], taken),
+                .named = [created](const std::string& name) {
+                    created({"function", addFunction(name)});
+                }});
+}
+
+Id addVariable(VariableKind kind, Locality locality, const std::string& name) {
+    auto entries = funsP::readVariables(ownerOf(locality), kind);
+    const Id id = funsP::nextFrontId(entries);
+    entries.insert(entries.begin(), {.id = id, .name = name});
+    funsP::writeVariables(ownerOf(locality), kind, entries);
+    return id;
+}
+
+void createVariable(VariableKind kind, const ItemCreated& created) {
+    std::vector<std::string> taken;
+    for (const Locality locality : {Locality::local, Locality::global}) {
+        for (const VariableEntry& entry : funsP::readVariables(ownerOf(locality), kind)) taken.push_back(entry.name);
+    }
+    const bool isArray = kind == VariableKind::array;
+    askForVariable(isArray ? Word::newArrayTitle : Word::newVariableTitle, taken,
+                   uniqueName(app.words[isArray ? Word::defaultArray : Word::defaultVariable], taken),
+                   [kind, created](const std::string& name, Locality locality) {
+                       created({storedKind(kind, locality), addVariable(kind, locality, name)});
+                   });
+}
+
+void importMedium(PartKind kind, const Ref<DisplayObject>& owner, const ItemCreated& created) {
+    const MediaList list = mediaListOf(kind);
+    const auto add = [kind, list, created](const PickResult& picked) {
+        if (!picked.isOk) return;
+        const auto taken = namesOf(funsP::readMedia(list.object, list.kind));
+        const std::string name = uniqueName(funsP::defaultName(picked), taken);
+        created({kindName(kind), funsP::addPickedMedium(list.object, list.kind, name).id});
+    };
+    funsP::pickMedium(list.kind, whileAlive(owner, add));
+}
+
+std::string backgroundFolder() {
+    const auto objects = funsP::readObjects(app.idScene);
+    if (objects.empty() || objects.front().isHeader()) throw Error(Problem::damaged, app.idScene + "/objects.txt");
+    return funsP::objectFolder(app.idScene, objects.front().id);
+}
+
+}  // namespace
+
+void createItem(PartKind kind, const Ref<DisplayObject>& owner, ItemCreated created) {
+    switch (kind) {
+        case PartKind::scenes: return createScene(created);
+        case PartKind::function: return createFunction(created);
+        case PartKind::variables: return createVariable(VariableKind::variable, created);
+        case PartKind::arrays: return createVariable(VariableKind::array, created);
+        default: return importMedium(kind, owner, created);
+    }
+}
+
+void renameFunction(Id function, Action renamed) {
+    const auto functions = funsP::readFunctions(app.idScene);
+    const std::size_t index = std::ranges::find(functions, function, &FunctionEntry::id) - functions.begin();
+    if (index == functions.size()) return;
+    askForName({.title = Word::renameFunctionTitle,
+                .taken = namesOf(functions),
+                .initial = functions[index].name,
+                .named = [functions, index, renamed](const std::string& name) {
+                    auto changed = functions;
+                    changed[index].name = name;
+                    funsP::writeFunctions(app.idScene, changed);
+                    renamed();
+                }});
+}
+
+void moveFunctionUse(std::optional<Id> from, std::optional<Id> to) {
+    auto functions = funsP::readFunctions(app.idScene);
+    for (FunctionEntry& function : functions) function.useCount += (function.id == to) - (function.id == from);
+    funsP::writeFunctions(app.idScene, functions);
+}
+
+const std::string& ownerOf(Locality locality) {
+    return locality == Locality::global ? app.idProject : app.idObject;
+}
+
+std::string storedKind(VariableKind kind, Locality locality) {
+    const std::string scope = locality == Locality::global ? "global" : "local";
+    return scope + (kind == VariableKind::array ? "Array" : "Variable");
+}
+
+MediaList mediaListOf(PartKind kind) {
+    switch (kind) {
+        case PartKind::backgrounds: return {backgroundFolder(), MediaKind::image};
+        case PartKind::sounds: return {app.idObject, MediaKind::sound};
+        case PartKind::videos: return {app.idObject, MediaKind::video};
+        default: return {app.idObject, MediaKind::image};
+    }
+}
+
+}  // namespace brimlake
