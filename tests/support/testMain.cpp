@@ -2,6 +2,14 @@
 
 #include <QGuiApplication>
 
+// No test pulls the plug, and waiting for the disk would take most of their time: these stand in for the system's.
+extern "C" int fsync(int) {
+    return 0;
+}
+extern "C" int syncfs(int) noexcept {
+    return 0;
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // Text is measured and drawn by the same code as in the window, which needs an application object but no display.

@@ -30,4 +30,10 @@ Ref<Rect> addWideButton(Group& parent, double y, const Wording& label, Color col
     return ground;
 }
 
+std::function<void(bool)> recolouring(const Ref<Rect>& ground, Color pressedColor) {
+    return [ground = ground.get(), resting = ground->fill(), pressedColor](bool pressed) {
+        ground->setFill(pressed ? pressedColor : resting);
+    };
+}
+
 }  // namespace brimlake

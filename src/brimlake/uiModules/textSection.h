@@ -26,4 +26,7 @@ Ref<Rect> addSeparator(Group& parent, double y, double thickness);
 // Centred across the screen and on `y`. Answers the button's ground, which takes the touches.
 Ref<Rect> addWideButton(Group& parent, double y, const Wording& label, Color color);
 
+// The feedback of a pressable ground that changes its colour.
+std::function<void(bool)> recolouring(const Ref<Rect>& ground, Color pressedColor);
+
 }  // namespace brimlake

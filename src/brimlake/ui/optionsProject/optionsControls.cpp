@@ -94,12 +94,6 @@ private:
     bool isOn_;
 };
 
-std::function<void(bool)> recolouring(const Ref<Rect>& ground, Color pressedColor) {
-    return [ground = ground.get(), resting = ground->fill(), pressedColor](bool pressed) {
-        ground->setFill(pressed ? pressedColor : resting);
-    };
-}
-
 }  // namespace
 
 OptionsPage::OptionsPage(Ref<ScrollView> scroll, Ref<Group> content)
