@@ -4,6 +4,7 @@
 // for Back, and native views move while the stage is drawn. So desktop code never calls `Engine::dispatch` itself.
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 namespace brimlake {
@@ -23,6 +24,9 @@ public:
 
 // Neither held nor in the middle of a delivery.
 bool isEngineFree();
+
+// How long the delivery in progress has lasted; zero when there is none.
+std::chrono::steady_clock::duration busyTime();
 
 // For an engine that has gone.
 void dropWaitingDeliveries();

@@ -13,6 +13,7 @@ class QEventLoop;
 
 namespace brimlake {
 
+class BackWatch;
 class FrameLoop;
 class StageWindow;
 
@@ -73,6 +74,11 @@ public:
     std::unique_ptr<TextControl> makeTextControl(Lines lines, std::function<void(EditPhase)> listener) override;
     void clearKeyboardFocus() override;
 
+    Audio& audio() override { return *audio_; }
+    Network& network() override { return *network_; }
+    std::unique_ptr<VideoDecoder> makeVideoDecoder(const FilePath& file) override;
+    std::unique_ptr<WebControl> makeWebControl() override;
+
 private:
     void runEvents();
 
@@ -83,6 +89,9 @@ private:
     std::unique_ptr<QEventLoop> events_;
     std::unique_ptr<StageWindow> window_;
     std::unique_ptr<FrameLoop> frames_;
+    std::unique_ptr<BackWatch> backWatch_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Network> network_;
     std::optional<int> exitStatus_;
 };
 

@@ -1,0 +1,152 @@
+#include "platform/desktop/desktopTextControl.h"
+
+#include <QKeyEvent>
+
+#include "platform/desktop/deliveries.h"
+#include "platform/desktop/nativeSlot.h"
+#include "platform/desktop/textEditors.h"
+
+namespace brimlake {
+namespace {
+
+constexpr double largestFontPixels = 1000;
+constexpr double placeholderOpacity = 0.45;
+constexpr Color selectionGround = Color::rgb(171, 219, 241);
+
+QColor toQColor(Color color) {
+    const auto within = [](float component) { return qBound(0.f, component, 1.f); };
+    return QColor::fromRgbF(within(color.red), within(color.green), within(color.blue), within(color.alpha));
+}
+
+QPalette paletteFor(const TextInputLook& look) {
+    QPalette palette;
+    palette.setColor(QPalette::Text, toQColor(look.color));
+    palette.setColor(QPalette::PlaceholderText, toQColor(look.color.withAlpha(look.color.alpha * placeholderOpacity)));
+    palette.setColor(QPalette::Base, look.hasBackground ? Qt::white : Qt::transparent);
+    palette.setColor(QPalette::Highlight, toQColor(selectionGround));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    return palette;
+}
+
+// The application counts characters; the toolkit counts an emoji as two.
+std::size_t charactersBefore(const QString& text, std::size_t units) {
+    return text.left(static_cast<qsizetype>(units)).toUcs4().size();
+}
+
+int unitsBefore(const QString& text, std::size_t characters) {
+    int units = 0;
+    for (; characters > 0 && units < text.size(); --characters) units += text[units].isHighSurrogate() ? 2 : 1;
+    return std::min<int>(units, text.size());
+}
+
+class DesktopTextControl : public QObject, public TextControl {
+public:
+    DesktopTextControl(StageWindow& window, Lines lines, Listener listener)
+        : lines_(lines),
+          listener_(std::make_shared<Listener>(std::move(listener))),
+          editor_(newTextEditor(lines,
+                                [self = QPointer(this)] {
+                                    if (self) self->noteChange();
+                                })),
+          slot_(window, editor_->widget()) {
+        editor_->widget()->setFocusPolicy(Qt::ClickFocus);
+        editor_->widget()->installEventFilter(this);
+    }
+
+    ~DesktopTextControl() override {
+        listener_.reset();
+        editor_->widget()->removeEventFilter(this);
+    }
+
+    void place(const std::optional<NativePlacement>& placement) override {
+        slot_.place(placement);
+        applyFont();
+    }
+
+    void setLook(const TextInputLook& look) override {
+        look_ = look;
+        editor_->setBehaviour(look);
+        editor_->widget()->setPalette(paletteFor(look));
+        applyFont();
+    }
+
+    std::string text() const override { return editor_->text().toStdString(); }
+
+    void setText(const std::string& text) override {
+        const QString wanted = QString::fromStdString(text);
+        // Setting the same text again would move the cursor from under the user.
+        if (wanted == editor_->text()) return;
+        changingByCode_ = true;
+        editor_->setText(wanted);
+        changingByCode_ = false;
+    }
+
+    Selection selection() const override {
+        const Selection units = editor_->selection();
+        return {charactersBefore(editor_->text(), units.start), charactersBefore(editor_->text(), units.end)};
+    }
+
+    void setSelection(Selection selection) override {
+        editor_->select(unitsBefore(editor_->text(), selection.start), unitsBefore(editor_->text(), selection.end));
+    }
+
+    void focus() override { slot_.focus(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            noteFocus(*static_cast<QFocusEvent*>(event));
+        } else if (event->type() == QEvent::KeyPress && lines_ == Lines::single) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+            report(EditPhase::submitted);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    void applyFont() {
+        QFont font(QString::fromStdString(fontFamily(look_.font)));
+        font.setPixelSize(qRound(qBound(1.0, look_.fontSize * slot_.scale(), largestFontPixels)));
+        editor_->widget()->setFont(font);
+    }
+
+    // The widgets also announce a change when only an input method's unfinished word or the formatting changed.
+    void noteChange() {
+        const QString before = std::exchange(lastText_, editor_->text());
+        if (before != lastText_ && !changingByCode_) report(EditPhase::editing);
+    }
+
+    // A context menu or another window only borrows the keyboard.
+    void noteFocus(const QFocusEvent& event) {
+        const bool borrowed = event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason;
+        if (event.gotFocus() == isBeingEdited_ || (event.lostFocus() && borrowed)) return;
+        isBeingEdited_ = event.gotFocus();
+        report(isBeingEdited_ ? EditPhase::began : EditPhase::ended);
+    }
+
+    // The listener may destroy the control, so nothing may follow this.
+    void report(EditPhase phase) {
+        deliver([listener = std::weak_ptr(listener_), phase] {
+            if (const auto alive = listener.lock()) (*alive)(phase);
+        });
+    }
+
+    Lines lines_;
+    std::shared_ptr<Listener> listener_;
+    TextEditor* editor_;
+    NativeSlot slot_;
+    TextInputLook look_;
+    QString lastText_;
+    bool changingByCode_ = false;
+    bool isBeingEdited_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<TextControl> makeDesktopTextControl(StageWindow& window, Lines lines, TextControl::Listener listener) {
+    return std::make_unique<DesktopTextControl>(window, lines, std::move(listener));
+}
+
+}  // namespace brimlake

@@ -1,0 +1,82 @@
+#include "platform/desktop/nativeSlot.h"
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
+
+#include "platform/desktop/stageWindow.h"
+
+namespace brimlake {
+namespace {
+
+// A hidden widget cannot have the keyboard, so one that is not on show waits outside the window instead.
+constexpr QRect outOfSight(-2, -2, 1, 1);
+// A game may ask for any size and place, and a widget's pixels are real memory.
+constexpr double longestSide = 8192;
+
+// Clips its child, and stops what the child passes up.
+class Frame : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape) parentWidget()->setFocus();
+    }
+    void keyReleaseEvent(QKeyEvent*) override {}
+    void mousePressEvent(QMouseEvent*) override {}
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent*) override {}
+};
+
+QRect toWidgetPixels(const Box& box, double density) {
+    const auto whole = [density](double value) { return qRound(qBound(-longestSide, value / density, longestSide)); };
+    return QRect(QPoint(whole(box.left), whole(box.top)), QPoint(whole(box.right) - 1, whole(box.bottom) - 1));
+}
+
+}  // namespace
+
+NativeSlot::NativeSlot(StageWindow& window, QWidget* widget)
+    : window_(window), frame_(new Frame(&window)), widget_(widget) {
+    widget_->setParent(frame_);
+    frame_->setGeometry(outOfSight);
+    frame_->show();
+}
+
+NativeSlot::~NativeSlot() {
+    if (!frame_) return;
+    hide();
+    frame_->hide();
+    frame_->deleteLater();
+}
+
+void NativeSlot::place(const std::optional<NativePlacement>& placement) {
+    if (!placement) return hide();
+    const double density = window_.devicePixelRatio();
+    const QRect box = toWidgetPixels(placement->box, density);
+    const QRect visible = box & toWidgetPixels(placement->clip, density);
+    if (visible.isEmpty()) return hide();
+
+    scale_ = placement->pixelsPerUnit / density;
+    frame_->setGeometry(visible);
+    widget_->setGeometry(box.translated(-visible.topLeft()));
+    setOpacity(placement->alpha);
+}
+
+void NativeSlot::focus() {
+    window_.giveKeyboardTo(widget_);
+}
+
+void NativeSlot::hide() {
+    frame_->setGeometry(outOfSight);
+    if (frame_->isAncestorOf(window_.focusWidget())) window_.setFocus();
+}
+
+// The effect draws through an extra picture, so it is there only while it is needed.
+void NativeSlot::setOpacity(double alpha) {
+    if (alpha >= 1) return frame_->setGraphicsEffect(nullptr);
+    if (!frame_->graphicsEffect()) frame_->setGraphicsEffect(new QGraphicsOpacityEffect);
+    static_cast<QGraphicsOpacityEffect*>(frame_->graphicsEffect())->setOpacity(alpha);
+}
+
+}  // namespace brimlake

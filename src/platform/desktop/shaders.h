@@ -1,0 +1,19 @@
+// The renderer's shader programs: the arithmetic of `Shading`, cut into variants so that a batch pays only for what it
+// uses. That matters where OpenGL runs on the processor.
+#pragma once
+
+#include <memory>
+
+class QOpenGLShaderProgram;
+
+namespace brimlake {
+
+enum class Shader { flat, plainPicture, tintedPicture, pictureWithEffects, roundedBox };
+
+// In the order of `Vertex`'s members.
+enum VertexAttribute { placeAttribute, colorAttribute, extraAttribute };
+
+// The program has one uniform, "pixelSize": the size of a pixel in clip space.
+std::unique_ptr<QOpenGLShaderProgram> buildProgram(Shader shader);
+
+}  // namespace brimlake

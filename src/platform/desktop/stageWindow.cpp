@@ -1,0 +1,127 @@
+#include "platform/desktop/stageWindow.h"
+
+#include <QCloseEvent>
+#include <QOpenGLContext>
+#include <QScreen>
+#include <QWindow>
+
+#include "platform/desktop/deliveries.h"
+#include "platform/desktop/renderer.h"
+#include "platform/engine.h"
+
+namespace brimlake {
+namespace {
+
+constexpr int titleBarAllowance = 40;
+constexpr QSize smallestWindow(180, 180);
+
+// As tall as fits, in whole multiples of the aspect so that no bar shows.
+QRect openingGeometry(const QRect& desktop) {
+    constexpr Size aspect = StageWindow::aspect;
+    const QRect room = desktop.adjusted(0, titleBarAllowance, 0, 0);
+    const int multiple = static_cast<int>(std::min(room.width() / aspect.width, room.height() / aspect.height));
+    QRect geometry(QPoint(), QSizeF(aspect.width, aspect.height).toSize() * multiple);
+    geometry.moveCenter(room.center());
+    return geometry;
+}
+
+QIcon applicationIcon() {
+    const std::string_view bytes = findResource("images/brimlake.png").value_or("");
+    return QPixmap::fromImage(QImage::fromData(QByteArrayView(bytes.data(), std::ssize(bytes))));
+}
+
+}  // namespace
+
+StageWindow::StageWindow(const std::string& title, std::function<void()> onClose) : onClose_(std::move(onClose)) {
+    setWindowTitle(QString::fromStdString(title));
+    setWindowIcon(applicationIcon());
+    setMinimumSize(smallestWindow);
+    setGeometry(openingGeometry(screen()->availableGeometry()));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    // The renderer clears every frame itself; the toolkit need not do it first.
+    setUpdateBehavior(PartialUpdate);
+    frame_.background = Color::black();
+    setFocus();
+}
+
+StageWindow::~StageWindow() {
+    if (context()) context()->disconnect(this);
+    releaseRenderer();
+}
+
+void StageWindow::showStage() {
+    deliver([this] {
+        // Moving a native view can move the keyboard focus, whose listeners must not change the tree being drawn.
+        const DeliveryHold hold;
+        frame_.width = pixelSize().width();
+        frame_.height = pixelSize().height();
+        stage()->drawFrame(frame_);
+        update();
+    });
+}
+
+Point StageWindow::toStage(QPointF position) const {
+    const QSizeF pixels = pixelSize();
+    const Point pixel = Point{position.x(), position.y()} * devicePixelRatio();
+    return stage()->letterbox({pixels.width(), pixels.height()}).inverse().map(pixel);
+}
+
+// The geometry is set as well as the state, because without a window manager nobody else would do it.
+void StageWindow::setFullScreen(bool fullScreen) {
+    if (fullScreen == normalGeometry_.has_value()) return;
+    show();
+    if (fullScreen) {
+        normalGeometry_ = geometry();
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        windowHandle()->setGeometry(screen()->geometry());
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        if (!isMaximized()) windowHandle()->setGeometry(*normalGeometry_);
+        normalGeometry_.reset();
+    }
+}
+
+void StageWindow::giveKeyboardTo(QWidget* control) {
+    keyboardKeeper_ = control;
+    control->setFocus();
+}
+
+void StageWindow::touchTakesKeyboard() {
+    if (!isActiveWindow()) activateWindow();
+    if (focusWidget() != keyboardKeeper_) setFocus();
+}
+
+bool StageWindow::event(QEvent* event) {
+    return input_.handle(*event) || QOpenGLWidget::event(event);
+}
+
+// The window stays until the application has wound down.
+void StageWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    onClose_();
+}
+
+void StageWindow::initializeGL() {
+    renderer_ = std::make_unique<Renderer>();
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &StageWindow::releaseRenderer);
+}
+
+void StageWindow::releaseRenderer() {
+    makeCurrent();
+    renderer_.reset();
+    doneCurrent();
+}
+
+void StageWindow::resizeGL(int, int) {
+    displayChanged = true;
+}
+
+void StageWindow::paintGL() {
+    // Also true after a move to a monitor of another density.
+    if (QSize(frame_.width, frame_.height) != pixelSize()) displayChanged = true;
+    drawCalls_ = renderer_->draw(frame_, pixelSize());
+    ++drawnFrames_;
+}
+
+}  // namespace brimlake

@@ -1,0 +1,62 @@
+// The application's one window: it shows the stage, letterboxed, and is the parent of every native view.
+#pragma once
+
+#include <QOpenGLWidget>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/desktop/stageInput.h"
+#include "platform/render/drawList.h"
+
+namespace brimlake {
+
+class Renderer;
+
+class StageWindow : public QOpenGLWidget {
+public:
+    // The shape in which the window opens.
+    static constexpr Size aspect{9, 16};
+
+    StageWindow(const std::string& title, std::function<void()> onClose);
+    ~StageWindow() override;
+
+    // Flattens the stage as it is now and asks for it to be drawn.
+    void showStage();
+    Point toStage(QPointF position) const;
+
+    void setFullScreen(bool fullScreen);
+
+    // A control that the application itself has focused, such as a dialog's, keeps the keyboard through a stray click:
+    // otherwise the next Backspace would leave the screen.
+    void giveKeyboardTo(QWidget* control);
+    void touchTakesKeyboard();
+
+    long drawnFrames() const { return drawnFrames_; }
+    int drawCallsOfLastFrame() const { return drawCalls_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Tab is a key like any other.
+    bool focusNextPrevChild(bool) override { return false; }
+    void initializeGL() override;
+    void resizeGL(int width, int height) override;
+    void paintGL() override;
+
+private:
+    QSize pixelSize() const { return size() * devicePixelRatio(); }
+    void releaseRenderer();
+
+    std::function<void()> onClose_;
+    StageInput input_{*this};
+    DrawList frame_;
+    std::unique_ptr<Renderer> renderer_;
+    QPointer<QWidget> keyboardKeeper_;
+    std::optional<QRect> normalGeometry_;  // while full screen
+    long drawnFrames_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace brimlake

@@ -1,0 +1,116 @@
+#include "platform/desktop/textEditors.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+
+namespace brimlake {
+namespace {
+
+// A phone shows a keyboard with just the right keys. A desktop's has them all, so the field refuses the others.
+struct Keyboard {
+    Qt::InputMethodHints hints;
+    const char* accepted;
+};
+
+Keyboard keyboardFor(InputType type) {
+    switch (type) {
+        case InputType::number: return {Qt::ImhDigitsOnly, R"(-?[0-9]*)"};
+        case InputType::decimal: return {Qt::ImhFormattedNumbersOnly, R"(-?[0-9]*\.?[0-9]*)"};
+        case InputType::phone: return {Qt::ImhDialableCharactersOnly, R"([-0-9+*#() ]*)"};
+        case InputType::url: return {Qt::ImhUrlCharactersOnly, nullptr};
+        case InputType::email: return {Qt::ImhEmailCharactersOnly, nullptr};
+        case InputType::noEmoji: return {Qt::ImhNone, R"([^\x{1F000}-\x{1FAFF}\x{2600}-\x{27BF}\x{FE0F}]*)"};
+        case InputType::standard: break;
+    }
+    return {Qt::ImhNone, nullptr};
+}
+
+Qt::Alignment alignmentOf(Align align) {
+    if (align == Align::center) return Qt::AlignHCenter;
+    return align == Align::right ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+class SingleLine : public QLineEdit, public TextEditor {
+public:
+    explicit SingleLine(std::function<void()> changed) {
+        setFrame(false);
+        setMaxLength(std::numeric_limits<int>::max() / 2);
+        connect(this, &QLineEdit::textChanged, std::move(changed));
+    }
+
+    QWidget* widget() override { return this; }
+    QString text() const override { return QLineEdit::text(); }
+    void setText(const QString& text) override { QLineEdit::setText(text); }
+    void select(int start, int end) override { setSelection(start, end - start); }
+
+    Selection selection() const override {
+        const std::size_t start = hasSelectedText() ? selectionStart() : cursorPosition();
+        return {start, start + selectionLength()};
+    }
+
+    void setBehaviour(const TextInputLook& look) override {
+        const Keyboard keyboard = keyboardFor(look.inputType);
+        filter_.setRegularExpression(QRegularExpression(keyboard.accepted));
+        setValidator(keyboard.accepted ? &filter_ : nullptr);
+        setEchoMode(look.isSecure ? Password : Normal);
+        setInputMethodHints(keyboard.hints | (look.isSecure ? Qt::ImhHiddenText | Qt::ImhSensitiveData : Qt::ImhNone));
+        setAlignment(alignmentOf(look.align) | Qt::AlignVCenter);
+        setReadOnly(!look.isEditable);
+        setPlaceholderText(QString::fromStdString(look.placeholder));
+    }
+
+private:
+    QRegularExpressionValidator filter_;
+};
+
+class MultipleLines : public QPlainTextEdit, public TextEditor {
+public:
+    explicit MultipleLines(std::function<void()> changed) {
+        setFrameShape(NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setTabChangesFocus(true);
+        document()->setDocumentMargin(2);
+        connect(this, &QPlainTextEdit::textChanged, std::move(changed));
+    }
+
+    QWidget* widget() override { return this; }
+
+    // The toolkit's plain text would turn no-break spaces into ordinary ones.
+    QString text() const override {
+        return document()->toRawText().replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+    }
+
+    void setText(const QString& text) override {
+        setPlainText(text);
+        moveCursor(QTextCursor::End);
+    }
+
+    Selection selection() const override {
+        const QTextCursor cursor = textCursor();
+        return {static_cast<std::size_t>(cursor.selectionStart()), static_cast<std::size_t>(cursor.selectionEnd())};
+    }
+
+    void select(int start, int end) override {
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+    }
+
+    void setBehaviour(const TextInputLook& look) override {
+        setInputMethodHints(keyboardFor(look.inputType).hints | Qt::ImhMultiLine);
+        setReadOnly(!look.isEditable);
+        setPlaceholderText(QString::fromStdString(look.placeholder));
+    }
+};
+
+}  // namespace
+
+TextEditor* newTextEditor(Lines lines, std::function<void()> changed) {
+    if (lines == Lines::single) return new SingleLine(std::move(changed));
+    return new MultipleLines(std::move(changed));
+}
+
+}  // namespace brimlake

@@ -1,0 +1,30 @@
+// The toolkit's two text editing widgets behind one interface. Positions are in UTF-16 units, as the toolkit counts.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/widgets/textControl.h"
+
+class QWidget;
+
+namespace brimlake {
+
+class TextEditor {
+public:
+    virtual ~TextEditor() = default;
+
+    virtual QWidget* widget() = 0;
+    virtual QString text() const = 0;
+    virtual void setText(const QString& text) = 0;
+    virtual Selection selection() const = 0;
+    virtual void select(int start, int end) = 0;
+    // All but the font and the colours, which every widget takes in the same way.
+    virtual void setBehaviour(const TextInputLook& look) = 0;
+};
+
+// The editor is itself the widget: whoever owns one owns the other. `changed` follows every change, by code too.
+TextEditor* newTextEditor(Lines lines, std::function<void()> changed);
+
+}  // namespace brimlake

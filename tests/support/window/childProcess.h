@@ -1,0 +1,36 @@
+// A program that a test has started. It never outlives the test.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brimlake {
+
+using Environment = std::map<std::string, std::string>;
+
+class ChildProcess {
+public:
+    // `changes` are made to this process's own environment. The child starts in the root directory.
+    explicit ChildProcess(const std::vector<std::string>& command, const Environment& changes = {});
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    int id() const { return id_; }
+    // From its standard output, without the line break. Waits for it; empty at the end.
+    std::string readLine() const;
+    // Nothing while it runs; 128 plus the signal's number when one ended it.
+    std::optional<int> exitStatus();
+    void waitForExit();
+
+private:
+    void reap(int options);
+
+    int id_ = 0;
+    int output_ = -1;
+    std::optional<int> exitStatus_;
+};
+
+}  // namespace brimlake
