@@ -20,8 +20,11 @@ public:
           callback_(std::move(callback)),
           keepsSpaces_(options.keepsSpaces),
           footer_(options.footer ? options.footer : std::make_shared<Group>()) {
-        const auto title = addText(options.title.text, app.fontSize0, margin());
-        description_ = addText(options.description.text, app.fontSize2, title->y() + title->height() + margin() / 1.5);
+        double top = margin();
+        if (!options.title.text.empty()) {
+            top += addText(options.title.text, app.fontSize0, top)->height() + margin() / 1.5;
+        }
+        description_ = addText(options.description.text, app.fontSize2, top);
         addBox(description_->y() + description_->height() + app.fontSize2 / 2, options.initialText);
         message_ = addText("", app.fontSize2, 0);
         message_->setColor(colors::refusal);

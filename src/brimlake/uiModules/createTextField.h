@@ -10,7 +10,7 @@ namespace brimlake {
 using Validator = std::function<std::string(const std::string&)>;
 
 struct InputLineOptions {
-    Wording title;
+    Wording title;  // takes no room when it is empty
     Wording description;
     Validator validator;
     std::string initialText;

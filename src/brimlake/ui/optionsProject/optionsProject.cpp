@@ -6,7 +6,6 @@
 #include "brimlake/uiModules/createTopBar.h"
 #include "brimlake/uiModules/names.h"
 #include "platform/core/strings.h"
-#include "platform/host.h"
 #include "words/browser.h"
 #include "words/common.h"
 
@@ -24,7 +23,7 @@ public:
         std::erase(takenNames_, project_.name);
         const ProjectOptions options = funsP::readOptions(project_.id);
         const TopBar bar =
-            topBar(screen.chrome, {.title = Word::projectOptions, .back = [this](BackSource) { leave(); }});
+            topBar(screen.chrome, {.title = Word::projectOptions, .back = leaveTo(screen, scene_projects)});
 
         OptionsPage page(scrollViewBelow(bar, screen), screen.content);
         page.addField({Word::projectName, project_.name, 1, [this](const std::string& text) { return rename(text); }});
@@ -72,7 +71,7 @@ private:
         newBannerQuestion(Word::deleteProjectQuestion, [this](bool isOk) {
             if (!isOk) return;
             funsP::deleteProject(project_.id);
-            leave();
+            screen_.leaveTo(scene_projects);
         });
     }
 
@@ -81,11 +80,6 @@ private:
         const std::vector<ProjectEntry> projects = funsP::readSettings().projects;
         const auto listed = std::ranges::find(projects, project_.id, &ProjectEntry::id);
         return listed == projects.end() ? project_.name : listed->name;
-    }
-
-    void leave() const {
-        host().clearKeyboardFocus();
-        screen_.leaveTo(scene_projects);
     }
 
     Screen screen_;

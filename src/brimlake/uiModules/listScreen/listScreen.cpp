@@ -24,8 +24,7 @@ ListScreen::ListScreen(Screen screen, ListScreenOptions options)
       bar_(topBar(screen_.chrome, {.title = options_.title,
                                    .menu = [this] { showTopMenu(); },
                                    .check = [this] { confirmTicks(); },
-                                   // The key keeps this action while a game that was started here runs.
-                                   .back = whileAlive(screen_.chrome, [this](BackSource source) { back(source); })})),
+                                   .back = [this](BackSource source) { back(source); }})),
       rows_(scrollViewBelow(bar_, screen_), screen_.content, rowOptions()) {
     if (options_.deadEdge > 0) {
         const auto edge = screen_.chrome->add<Rect>(options_.deadEdge, contentHeight, Color::clear());

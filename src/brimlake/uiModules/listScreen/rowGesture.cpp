@@ -28,6 +28,8 @@ private:
     enum class State { idle, pressed, dragging };
 
     void press(const TouchEvent& event) {
+        // A press on a gliding list means "stop".
+        if (gesture_.scroll->isMoving()) gesture_.scroll->scrollTo(gesture_.scroll->offset());
         state_ = State::pressed;
         target_.takeFocus(event);
         gesture_.feedback(true);
