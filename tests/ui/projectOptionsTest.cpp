@@ -1,0 +1,93 @@
+#include "brimlake/modules/names.h"
+#include "brimlake/ui/screens.h"
+#include "platform/widgets/textInput.h"
+#include "support/listTest.h"
+#include "support/projectBuilder.h"
+#include "words/browser.h"
+#include "words/common.h"
+
+namespace brimlake {
+namespace {
+
+using namespace testing;
+
+class ProjectOptionsScreen : public ListTest {
+protected:
+    enum Field { name, description, note };
+
+    void open() {
+        ProjectBuilder{"Alpha"};
+        ProjectBuilder{"Beta"};
+        scene_options("project_2", "Beta");
+    }
+
+    void fill(Field field, const std::string& text) {
+        host().clearKeyboardFocus();
+        shown<TextInput>().at(field)->focus();
+        frames(1);
+        type(text);
+    }
+
+    static std::vector<std::string> listed() { return namesOf(funsP::readSettings().projects); }
+};
+
+TEST_F(ProjectOptionsScreen, OnlyAValidNameIsStored) {
+    open();
+    const struct {
+        std::string typed;
+        std::string stored;
+        std::optional<WordId> refusal;
+    } cases[] = {
+        {" alpha ", "alpha"}, {"Alpha", "alpha", Word::nameTaken}, {" ", "alpha", Word::nameEmpty}, {"Beta", "Beta"}};
+    for (const auto& [typed, stored, refusal] : cases) {
+        fill(name, typed);
+        EXPECT_THAT(listed(), ElementsAre("Alpha", stored));
+        for (const WordId text : {Word::nameTaken, Word::nameEmpty}) {
+            EXPECT_EQ(shows(app.words[text]), refusal == text) << typed;
+        }
+    }
+}
+
+TEST_F(ProjectOptionsScreen, TextsAndTheSwitchAreSavedAtOnce) {
+    open();
+    ProjectOptions expected = funsP::readOptions("project_2");
+    fill(description, " Two\nlines ");
+    fill(note, "Thanks");
+    choose(Word::keepAspectRatio);
+    press(label(app.words[Word::keepAspectRatio])).dragBy(0, -30).release();
+    expected.description = " Two\nlines ";
+    expected.note = "Thanks";
+    expected.aspectRatio = true;
+    EXPECT_EQ(funsP::readOptions("project_2"), expected);
+}
+
+TEST_F(ProjectOptionsScreen, AnExportCarriesTheNewNameAndOnlyItsSuccessIsAnnounced) {
+    useAndroid();
+    open();
+    fill(name, "Gamma");
+    failWritesTo("options.txt");
+    choose(Word::exportProject);
+    EXPECT_THAT(std::exchange(failures, {}), SizeIs(1));
+    EXPECT_THAT(testHost.toasts, IsEmpty());
+
+    failWritesTo("nothing");
+    testHost.placesToSave = {testHost.outside("Gamma.brim")};
+    choose(Word::exportProject);
+    EXPECT_THAT(testHost.toasts, ElementsAre(app.words[Word::exportStarted], app.words[Word::exportFinished]));
+    fill(note, "Later");
+    EXPECT_EQ(funsP::readOptions("project_2").name, "Gamma");
+}
+
+TEST_F(ProjectOptionsScreen, DeletingAsksFirst) {
+    open();
+    choose(Word::deleteProject);
+    choose(Word::no);
+    EXPECT_TRUE(exists("project_2"));
+    choose(Word::deleteProject);
+    choose(Word::yes);
+    EXPECT_FALSE(exists("project_2"));
+    EXPECT_THAT(rows(), ElementsAre("Alpha"));
+}
+
+}  // namespace
+}  // namespace brimlake
