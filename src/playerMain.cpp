@@ -1,0 +1,29 @@
+// The player's entry point on the desktop. It plays the game of the package folder in which it lies.
+#include "ApkLogic.h"
+#include "brimlake/modules/playerPackage.h"
+#include "desktopProgram.h"
+
+namespace brimlake {
+namespace {
+
+DesktopIdentity identityOfPackage() {
+    const PackageMetadata metadata = readPackageMetadata(DesktopHost::folderOfExecutable());
+    return {.title = metadata.appName,
+            .dataFolder = "brimlake-games/" + metadata.appPackage,
+            .appVersion = metadata.versionName};
+}
+
+}  // namespace
+}  // namespace brimlake
+
+int main() {
+    using namespace brimlake;
+    // A start that threw is a failure however its message is then dismissed, by its button or with the window.
+    bool startFailed = false;
+    const int status = runDesktopProgram(identityOfPackage, [&] {
+        startFailed = true;
+        startPlayer();
+        startFailed = false;
+    });
+    return startFailed ? EXIT_FAILURE : status;
+}
