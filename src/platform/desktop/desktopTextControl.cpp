@@ -108,6 +108,7 @@ protected:
 private:
     void applyFont() {
         QFont font(QString::fromStdString(fontFamily(look_.font)));
+        if (look_.font != Font::standard) font.setWeight(look_.font == Font::font1 ? QFont::Medium : QFont::Bold);
         font.setPixelSize(qRound(qBound(1.0, look_.fontSize * slot_.scale(), largestFontPixels)));
         editor_->widget()->setFont(font);
     }

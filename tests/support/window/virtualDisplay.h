@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/core/strings.h"
 #include "platform/render/bitmap.h"
 #include "support/window/childProcess.h"
 #include "support/window/scratchFolder.h"
@@ -27,7 +28,8 @@ public:
     void click(Point pixel) const;
     // By X's names: "BackSpace", "Return", "ctrl+a".
     void pressKey(const std::string& name) const { xdotool({"key", name}); }
-    void type(const std::string& text) const { xdotool({"type", "--delay", "2", "--", text}); }
+    // Plain ASCII. A line break is Return.
+    void type(const std::string& text) const { xdotool({"type", "--delay", "2", "--", replaceAll(text, "\n", "\r")}); }
 
     // What the screen shows within an area of whole pixels.
     Bitmap screenshot(const Box& area) const;

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+
+#include "desktop/windowTest.h"
+#include "platform/desktop/stageWindow.h"
+#include "platform/widgets/textInput.h"
+
+namespace brimlake {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum EditPhase;
+
+class RealTextField : public WindowTest {
+protected:
+    Ref<TextInput> field(Lines lines, const TextInputLook& look = {}) {
+        const auto made = stage()->add<TextInput>(400, 100, lines, look);
+        made->setPosition(360, 200);
+        made->onEdit([this](const EditEvent& event) { phases.push_back(event.phase); });
+        return made;
+    }
+
+    void expectText(const Ref<TextInput>& input, const std::string& text) {
+        EXPECT_NO_THROW(runUntil([&] { return input->text() == text; })) << input->text();
+    }
+
+    void expectStageHasKeyboard() {
+        EXPECT_THAT(keys, IsEmpty());
+        display.pressKey("z");
+        runUntil([&] { return keys.size() >= 2; });
+        EXPECT_THAT(std::exchange(keys, {}), ElementsAre("+z", "-z"));
+    }
+
+    std::vector<EditPhase> phases;
+};
+
+TEST_F(RealTextField, EditsWithSelectionClipboardAndInputMethod) {
+    for (const Lines lines : {Lines::single, Lines::multiple}) {
+        phases.clear();
+        const auto input = field(lines);
+        input->setText("😀я old");
+        input->setSelection({3, 6});
+        input->focus();
+        EXPECT_EQ(input->selection().start, 3u);
+        display.xdotool({"key", "x", "y", "BackSpace"});
+        expectText(input, "😀я x");
+        EXPECT_THAT(phases, ElementsAre(began, editing, editing, editing));
+
+        desktop.setClipboard("ёж");
+        display.pressKey("ctrl+v");
+        expectText(input, "😀я xёж");
+
+        QInputMethodEvent composed;
+        composed.setCommitString("語");
+        QCoreApplication::sendEvent(desktop.window().focusWidget(), &composed);
+        display.pressKey("Return");
+        expectText(input, lines == Lines::single ? "😀я xёж語" : "😀я xёж語\n");
+        runUntil([&] { return lines == Lines::multiple || phases.back() == submitted; });
+        input->remove();
+    }
+}
+
+TEST_F(RealTextField, KeepsItsKeysAndGivesTheKeyboardBack) {
+    const auto input = field(Lines::single);
+    const Action waysOut[] = {
+        [&] { display.pressKey("Escape"); },
+        [&] {
+            click({360, 900});
+        },
+        [&] { input->setVisible(false); },
+    };
+    for (const Action& leave : waysOut) {
+        drawFrame();
+        input->setText("");
+        click({360, 200});
+        display.xdotool({"key", "BackSpace", "Up", "F2", "a"});
+        expectText(input, "a");
+        leave();
+        runUntil([&] { return phases.back() == ended; });
+        expectStageHasKeyboard();
+    }
+}
+
+TEST_F(RealTextField, SurvivesAStrayClickAndRemovalByItsOwnListener) {
+    const auto input = field(Lines::single);
+    input->onEdit([&](const EditEvent& event) {
+        if (event.text == "a") input->remove();
+    });
+    input->focus();
+    drawFrame();
+    click({360, 900});
+    display.xdotool({"key", "BackSpace", "a"});
+    runUntil([&] { return input->isRemoved(); });
+    expectStageHasKeyboard();
+}
+
+TEST_F(RealTextField, RefusesWhatItsInputTypeLacks) {
+    const std::pair<InputType, const char*> cases[] = {
+        {InputType::number, "-1259"}, {InputType::decimal, "-1.259"}, {InputType::standard, "-1a.2.5+9"}};
+    for (const auto& [type, kept] : cases) {
+        const auto input = field(Lines::single, {.inputType = type});
+        input->focus();
+        display.type("-1a.2.5+9");
+        expectText(input, kept);
+        input->remove();
+    }
+}
+
+TEST_F(RealTextField, FollowsItsObjectsScaleAndClip) {
+    const auto clip = stage()->add<Container>(300, 1000);
+    clip->setPosition(360, 640);
+    const auto input = clip->add<TextInput>(400, 100, Lines::single, TextInputLook{.fontSize = 20});
+    input->setScale(2);
+    input->focus();
+    drawFrame();
+
+    const QWidget& widget = *desktop.window().focusWidget();
+    EXPECT_EQ(widget.font().pixelSize(), 40);
+    EXPECT_EQ(widget.size(), QSize(800, 200));
+    EXPECT_EQ(widget.visibleRegion().boundingRect().translated(widget.mapTo(&desktop.window(), QPoint())),
+              QRect(210, 540, 300, 200));
+}
+
+}  // namespace
+}  // namespace brimlake
