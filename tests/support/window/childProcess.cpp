@@ -16,7 +16,7 @@ constexpr int endedBySignal = 128;
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& command, const Environment& changes) {
+ChildProcess::ChildProcess(const std::vector<std::string>& command, const Environment& changes, Complaints complaints) {
     std::vector<std::string> words = {"env", "--chdir=/"};
     for (const auto& [name, value] : changes) words.push_back(name + "=" + value);
     words.insert(words.end(), command.begin(), command.end());
@@ -29,6 +29,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const Enviro
     if (id_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(ends[1], STDOUT_FILENO);
+        if (complaints == Complaints::dropped) dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
         execvp(arguments[0], arguments.data());
         _exit(cannotRun);
     }

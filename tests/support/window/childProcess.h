@@ -10,10 +10,13 @@ namespace brimlake {
 
 using Environment = std::map<std::string, std::string>;
 
+// What becomes of its standard error.
+enum class Complaints { shown, dropped };
+
 class ChildProcess {
 public:
     // `changes` are made to this process's own environment. The child starts in the root directory.
-    explicit ChildProcess(const std::vector<std::string>& command, const Environment& changes = {});
+    ChildProcess(const std::vector<std::string>& command, const Environment& changes, Complaints complaints);
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();

@@ -8,8 +8,6 @@
 namespace brimlake {
 namespace {
 
-constexpr Size uprightStage{720, 1280};
-
 Environment environmentOf(const UserAccount& user, Environment changes) {
     changes.merge(user.display.environment());
     changes.merge(Environment{{"HOME", user.home.path()},
@@ -26,7 +24,7 @@ std::string builtProgram(const std::string& name) {
 }
 
 RunningProgram::RunningProgram(const UserAccount& user, const std::string& executable, Environment changes)
-    : display_(user.display), process_({executable}, environmentOf(user, std::move(changes))) {}
+    : display_(user.display), process_({executable}, environmentOf(user, std::move(changes)), Complaints::shown) {}
 
 std::vector<std::string> RunningProgram::visibleWindows() const {
     return display_.xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(processId())});
@@ -60,8 +58,7 @@ Box RunningProgram::windowBox() {
 
 Point RunningProgram::toDisplay(Point onStage) {
     const Box box = windowBox();
-    Stage model(uprightStage);
-    model.lockOrientation(orientation);
+    const Stage model(orientation == Orientation::portrait ? Size{720, 1280} : Size{1280, 720});
     return model.letterbox({box.width(), box.height()}).map(onStage) + Point{box.left, box.top};
 }
 

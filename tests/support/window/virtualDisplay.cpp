@@ -18,7 +18,8 @@ constexpr int bytesPerPixel = 4;
 
 VirtualDisplay::VirtualDisplay()
     : server_({"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", width, height), "-fbdir",
-               folder_.path(), "-nolisten", "tcp", "-noreset", "-nocursor"}),
+               folder_.path(), "-nolisten", "tcp", "-noreset", "-nocursor"},
+              {}, Complaints::dropped),
       name_(":" + server_.readLine()) {
     if (name_ == ":") throw std::runtime_error("Xvfb did not start");
 }
@@ -34,7 +35,7 @@ void VirtualDisplay::useInThisProcess() const {
 
 std::vector<std::string> VirtualDisplay::xdotool(std::vector<std::string> arguments) const {
     arguments.insert(arguments.begin(), "xdotool");
-    ChildProcess tool(arguments, environment());
+    ChildProcess tool(arguments, environment(), Complaints::dropped);
     std::vector<std::string> lines;
     for (std::string line; !(line = tool.readLine()).empty();) lines.push_back(line);
     tool.waitForExit();
