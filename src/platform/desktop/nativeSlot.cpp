@@ -58,7 +58,7 @@ void NativeSlot::place(const std::optional<NativePlacement>& placement) {
     if (visible.isEmpty()) return hide();
 
     scale_ = placement->pixelsPerUnit / density;
-    frame_->setGeometry(visible);
+    moveFrame(visible);
     widget_->setGeometry(box.translated(-visible.topLeft()));
     setOpacity(placement->alpha);
 }
@@ -67,8 +67,13 @@ void NativeSlot::focus() {
     window_.giveKeyboardTo(widget_);
 }
 
+void NativeSlot::moveFrame(const QRect& area) {
+    if (area != frame_->geometry()) window_.uncover(frame_->geometry());
+    frame_->setGeometry(area);
+}
+
 void NativeSlot::hide() {
-    frame_->setGeometry(outOfSight);
+    moveFrame(outOfSight);
     if (frame_->isAncestorOf(window_.focusWidget())) window_.setFocus();
 }
 

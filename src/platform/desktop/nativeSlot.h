@@ -31,6 +31,7 @@ public:
     void focus();
 
 private:
+    void moveFrame(const QRect& area);
     void hide();
     void setOpacity(double alpha);
 

@@ -42,6 +42,7 @@ StageWindow::StageWindow(const std::string& title, std::function<void()> onClose
     // The renderer clears every frame itself; the toolkit need not do it first.
     setUpdateBehavior(PartialUpdate);
     frame_.background = Color::black();
+    clearSheet_->setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocus();
 }
 
@@ -59,6 +60,13 @@ void StageWindow::showStage() {
         stage()->drawFrame(frame_);
         update();
     });
+}
+
+// The toolkit keeps the widgets in a picture of their own above the stage, and updating the stage leaves that as it
+// is. Updating a widget that draws nothing clears it.
+void StageWindow::uncover(const QRect& area) {
+    clearSheet_->setGeometry(rect());
+    clearSheet_->update(area);
 }
 
 Point StageWindow::toStage(QPointF position) const {

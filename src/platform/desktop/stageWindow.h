@@ -33,6 +33,9 @@ public:
     void giveKeyboardTo(QWidget* control);
     void touchTakesKeyboard();
 
+    // Shows the stage again where a native view has just been.
+    void uncover(const QRect& area);
+
     long drawnFrames() const { return drawnFrames_; }
     int drawCallsOfLastFrame() const { return drawCalls_; }
 
@@ -53,6 +56,7 @@ private:
     StageInput input_{*this};
     DrawList frame_;
     std::unique_ptr<Renderer> renderer_;
+    QWidget* clearSheet_ = new QWidget(this);
     QPointer<QWidget> keyboardKeeper_;
     std::optional<QRect> normalGeometry_;  // while full screen
     long drawnFrames_ = 0;
