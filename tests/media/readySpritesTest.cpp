@@ -24,7 +24,6 @@ protected:
     void open(const std::string& base) {
         if (app.scene.empty()) {
             app.idObject = ProjectBuilder().object("Cat").image("a").folder;
-            installBackKeys();
             topBar(registerScreen("scripts").chrome, {.title = "Editor", .back = [this](BackSource) { ++editorBacks; }});
         }
         scene_readySprites([this] { ++added; }, base);

@@ -10,7 +10,6 @@ namespace {
 class SpriteViewer : public AppTest {
 protected:
     SpriteViewer() {
-        installBackKeys();
         topBar(registerScreen("scripts").chrome, {.title = "Editor"});
     }
 };
