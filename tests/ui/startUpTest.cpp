@@ -1,0 +1,100 @@
+#include "startUp.h"
+
+#include <gmock/gmock.h>
+
+#include "brimlake/settings/messages.h"
+#include "brimlake/uiModules/screen.h"
+#include "platform/core/error.h"
+#include "platform/display/text.h"
+#include "support/appTest.h"
+#include "words/browser.h"
+#include "words/common.h"
+
+namespace brimlake {
+namespace {
+
+class StartUp : public AppTest {
+protected:
+    void start(const Action& playerStart = {}) {
+        restartEngine();
+        startUp(playerStart);
+        settle();
+    }
+
+    void failInTimer(const Action& before) {
+        timers().after(nullptr, 0, [before] {
+            before();
+            throw Error("Broken");
+        });
+        settle();
+        failures.clear();
+    }
+
+    void dismiss() { tap(label(app.words[Word::ok])); }
+};
+
+TEST_F(StartUp, OpensTheMenuInTheChosenLanguage) {
+    start();
+    EXPECT_EQ(app.words.language(), Language::russian);
+    EXPECT_TRUE(exists("settingsSave.txt"));
+
+    for (const auto& [stored, language] : {std::pair{"Klingon", Language::russian}, {"English", Language::english}}) {
+        put("selectLanguage.txt", stored);
+        start();
+        EXPECT_EQ(app.words.language(), language);
+        tap(label(app.words[Word::myProjects]));
+        pressKey(keys::escape);
+        EXPECT_EQ(app.scene, "menu");
+    }
+}
+
+TEST_F(StartUp, AFailureIsShownOnTheScreenOrOnTheMenuWhenItLeftNone) {
+    start();
+    tap(label(app.words[Word::myProjects]));
+    failInTimer([] {});
+    EXPECT_TRUE(shows("Broken"));
+    dismiss();
+    EXPECT_EQ(app.scene, "projects");
+
+    failInTimer([] { stage()->removeChildren(); });
+    EXPECT_TRUE(shows("Broken"));
+    dismiss();
+    EXPECT_EQ(app.scene, "menu");
+    EXPECT_EQ(testHost.exitStatus, std::nullopt);
+}
+
+TEST_F(StartUp, AMessageOutlastsAChangeOfScreenAndWaitsForTheEndOfAGame) {
+    start();
+    tellUser("Hello");
+    stage()->removeChildren();
+    registerScreen("game");
+    app.scenes["game"].iscg = true;
+    settle();
+    EXPECT_FALSE(shows("Hello"));
+
+    registerScreen("objects");
+    settle();
+    EXPECT_TRUE(shows("Hello"));
+}
+
+TEST_F(StartUp, APlayerThatFailsNeverFallsBackOnTheEditor) {
+    start([] {
+        stage()->removeChildren();
+        throw Error("Broken");
+    });
+    failures.clear();
+    EXPECT_FALSE(shows(app.words[Word::myProjects]));
+    dismiss();
+    EXPECT_EQ(testHost.exitStatus, EXIT_FAILURE);
+}
+
+TEST_F(StartUp, OnlyTheSimulatorShowsTheMemoryReadOut) {
+    for (const bool isSimulator : {false, true}) {
+        testHost.info.isSimulator = isSimulator;
+        start();
+        EXPECT_EQ(shownTexts().back().ends_with("byte"), isSimulator);
+    }
+}
+
+}  // namespace
+}  // namespace brimlake
