@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QTimer>
 #include <fstream>
 
@@ -14,8 +15,7 @@
 namespace brimlake {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
+using namespace testing;
 
 class RealInput : public WindowTest {
 protected:
@@ -52,6 +52,23 @@ TEST_F(RealInput, MouseAndWheelArriveInStageUnitsInAResizedWindow) {
     click({100, 100});
     display.xdotool({"click", "5"});
     runUntil([&] { return list->offset() < 0; });
+}
+
+TEST_F(RealInput, FingersOnATouchScreenAreToldApartAndNotRepeatedAsClicks) {
+    std::map<int, std::vector<double>> paths;
+    const Subscription log = input().touches.listen([&](const TouchEvent& touch) {
+        paths[touch.id].push_back(touch.x);
+        return true;
+    });
+    input().setMultitouch(true);
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto event = [&] { return QTest::touchEvent(&desktop.window(), screen.get()); };
+    event().press(0, {100, 100});
+    event().stationary(0).press(1, {300, 100});
+    event().move(0, {110, 100}).release(1, {300, 100});
+    event().release(0, {110, 100});
+    drawFrame();
+    EXPECT_THAT(paths, ElementsAre(Pair(_, ElementsAre(100, 110, 110)), Pair(_, ElementsAre(300, 300))));
 }
 
 TEST_F(RealInput, KeysHaveNamesAndDoNotRepeat) {

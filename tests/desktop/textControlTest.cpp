@@ -6,6 +6,7 @@
 #include "desktop/windowTest.h"
 #include "platform/desktop/stageWindow.h"
 #include "platform/widgets/textInput.h"
+#include "support/window/pictureMatch.h"
 
 namespace brimlake {
 namespace {
@@ -106,6 +107,26 @@ TEST_F(RealTextField, RefusesWhatItsInputTypeLacks) {
         display.type("-1a.2.5+9");
         expectText(input, kept);
         input->remove();
+    }
+}
+
+TEST_F(RealTextField, LeavesNoTraceOnTheScreenAndNeitherDoesAToast) {
+    const Point corner = toDisplay({0, 0});
+    const Box area{corner.x, corner.y, corner.x + 720, corner.y + 1280};
+    const Bitmap bare = screenshot();
+    const auto isBare = [&] { return differingShare(display.screenshot(area), bare, 0) == 0; };
+    const auto input = field(Lines::multiple, {.color = Color::white(), .hasBackground = false});
+    const std::pair<Action, Action> comingsAndGoings[] = {
+        {[&] { input->setText("Words"); }, [&] { input->setText(""); }},
+        {[&] { input->setText("Words"); }, [&] { input->remove(); }},
+        {[&] { desktop.showToast("Hello", ToastLength::brief); }, [] {}},
+    };
+    for (const auto& [come, go] : comingsAndGoings) {
+        drawFrame();
+        come();
+        runUntil(std::not_fn(isBare));
+        go();
+        runUntil(isBare);
     }
 }
 

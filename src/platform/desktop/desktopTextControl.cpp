@@ -10,6 +10,7 @@ namespace brimlake {
 namespace {
 
 constexpr double largestFontPixels = 1000;
+constexpr double padding = 6;
 constexpr double placeholderOpacity = 0.45;
 constexpr Color selectionGround = Color::rgb(171, 219, 241);
 
@@ -60,6 +61,7 @@ public:
 
     void place(const std::optional<NativePlacement>& placement) override {
         slot_.place(placement);
+        editor_->setPadding(qRound(qBound(0.0, padding * slot_.scale(), largestFontPixels)));
         applyFont();
     }
 

@@ -43,6 +43,8 @@ public:
     QString text() const override { return QLineEdit::text(); }
     void setText(const QString& text) override { QLineEdit::setText(text); }
     void select(int start, int end) override { setSelection(start, end - start); }
+    // The widget adds two pixels of its own.
+    void setPadding(int pixels) override { setTextMargins(std::max(pixels - 2, 0), 0, 0, 0); }
 
     Selection selection() const override {
         const std::size_t start = hasSelectedText() ? selectionStart() : cursorPosition();
@@ -71,11 +73,12 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setTabChangesFocus(true);
-        document()->setDocumentMargin(2);
+        document()->setDocumentMargin(0);
         connect(this, &QPlainTextEdit::textChanged, std::move(changed));
     }
 
     QWidget* widget() override { return this; }
+    void setPadding(int pixels) override { setViewportMargins(pixels, pixels, pixels, 0); }
 
     // The toolkit's plain text would turn no-break spaces into ordinary ones.
     QString text() const override {

@@ -20,6 +20,7 @@ public:
     virtual void setText(const QString& text) = 0;
     virtual Selection selection() const = 0;
     virtual void select(int start, int end) = 0;
+    virtual void setPadding(int pixels) = 0;
     // All but the font and the colours, which every widget takes in the same way.
     virtual void setBehaviour(const TextInputLook& look) = 0;
 };

@@ -3,11 +3,11 @@
 
 #include "platform/host.h"
 
-class QWidget;
-
 namespace brimlake {
 
+class StageWindow;
+
 // Replaces the notice on show, if there is one.
-void showToastOver(QWidget& window, const std::string& text, ToastLength length);
+void showToastOver(StageWindow& window, const std::string& text, ToastLength length);
 
 }  // namespace brimlake
