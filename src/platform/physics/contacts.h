@@ -1,0 +1,47 @@
+// Boils the solver's contacts between fixtures down to one beginning and one end for each pair of bodies.
+#pragma once
+
+#include <box2d/b2_world_callbacks.h>
+
+#include <map>
+
+#include "platform/physics/body.h"
+
+namespace brimlake {
+
+class Contacts : public b2ContactListener {
+public:
+    struct Change {
+        ContactPhase phase;
+        Body* first;
+        Body* second;
+    };
+
+    // What has changed since the last call, in the order of happening. A contact that broke and was made again
+    // meanwhile, as when a body is rebuilt, has not changed.
+    std::vector<Change> takeChanges();
+
+    void BeginContact(b2Contact* contact) override { count(*contact, 1); }
+    void EndContact(b2Contact* contact) override { count(*contact, -1); }
+
+private:
+    struct Touch {
+        int fixturePairs = 0;
+        bool isAnnounced = false;
+        bool isListed = false;
+    };
+    using Touches = std::map<std::pair<Body*, Body*>, Touch>;
+    struct Listed {
+        Touches::iterator touch;
+        // In the solver's order, which unlike the addresses is the same on every run.
+        Body* first;
+        Body* second;
+    };
+
+    void count(b2Contact& contact, int difference);
+
+    Touches touches_;
+    std::vector<Listed> listed_;
+};
+
+}  // namespace brimlake

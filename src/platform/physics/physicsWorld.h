@@ -1,0 +1,50 @@
+// A world of bodies, stepped once a frame for as long as it lives. Bodies never sleep. Moving or turning an object
+// moves its body, and a dynamic body moves its object.
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/core/signal.h"
+#include "platform/physics/body.h"
+
+namespace brimlake {
+
+class Contacts;
+
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+    ~PhysicsWorld();
+
+    // A body that the object already has is rebuilt at rest. It keeps only its listener and those of its contacts
+    // that still hold.
+    Body& addBody(const Ref<DisplayObject>& object, const BodySettings& settings);
+    // Removing an object removes its body too. Only the bodies that it touched hear of the contacts' end.
+    void removeBody(const DisplayObject& object);
+    // Null for an object without one.
+    Body* bodyOf(const DisplayObject& object) const;
+
+    // Metres a second squared; 9.8 downwards at first.
+    void setGravity(Point gravity);
+
+    // Draws every body's shape above all else.
+    void showHitboxes(bool shown);
+
+private:
+    class Overlay;
+
+    void step();
+    void announceContacts();
+
+    std::unique_ptr<Contacts> contacts_;
+    std::shared_ptr<b2World> world_;
+    // In the order of making. A removed body stays until its contacts have been announced.
+    std::vector<std::unique_ptr<Body>> bodies_;
+    std::unordered_map<const DisplayObject*, Body*> byObject_;
+    Ref<DisplayObject> overlay_;
+    Subscription stepping_;
+};
+
+}  // namespace brimlake
