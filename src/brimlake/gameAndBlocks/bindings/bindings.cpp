@@ -7,6 +7,8 @@ void bindAllFacilities(GameRun& run) {
     bindApplication(run);
     bindFunsP(run);
     bindDisplay(run);
+    bindPhysics(run);
+    bindParticles(run);
     bindAudio(run);
     bindVideo(run);
     bindNetwork(run);

@@ -11,6 +11,8 @@ void bindUtilities(LuaState& lua);
 void bindApplication(GameRun& run);
 void bindFunsP(GameRun& run);
 void bindDisplay(GameRun& run);
+void bindPhysics(GameRun& run);
+void bindParticles(GameRun& run);
 void bindAudio(GameRun& run);
 void bindVideo(GameRun& run);
 void bindNetwork(GameRun& run);

@@ -16,10 +16,15 @@ void bindDevice(GameRun& run) {
                   [](const std::string& text) {
                       if (!utils.onDesktopRoad()) host().showToast(text, ToastLength::brief);
                   })
+        .function("vibrate", [] { host().vibrate(); })
+        .function("setSystemBarsHidden", [](bool hidden) { host().setSystemBarsHidden(hidden); })
         .function("setIdleTimer", [](bool enabled) { host().setIdleTimer(enabled); })
         .function("setTapDelay", [](double delay) { host().setTapDelay(delay); });
 
-    run.onEnd([] { host().setIdleTimer(true); });
+    run.onEnd([] {
+        host().setIdleTimer(true);
+        host().setSystemBarsHidden(false);
+    });
 }
 
 }  // namespace brimlake

@@ -4,8 +4,9 @@ namespace brimlake {
 namespace {
 
 constexpr BlockHandlers (*categories[])() = {
-    dataBlocks,      requestBlocks, speechBlocks, soundBlocks,   videoBlocks, miniSceneBlocks,
-    textFieldBlocks, webViewBlocks, deviceBlocks, controlBlocks, cloneBlocks, imageBlocks,
+    dataBlocks,      requestBlocks, speechBlocks,   soundBlocks,    videoBlocks, miniSceneBlocks,
+    textFieldBlocks, webViewBlocks, deviceBlocks,   controlBlocks,  cloneBlocks, imageBlocks,
+    physicsBlocks,   penBlocks,     particleBlocks, joystickBlocks,
 };
 
 }  // namespace

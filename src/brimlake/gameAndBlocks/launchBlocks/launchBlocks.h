@@ -17,6 +17,10 @@ BlockHandlers deviceBlocks();
 BlockHandlers controlBlocks();
 BlockHandlers cloneBlocks();
 BlockHandlers imageBlocks();
+BlockHandlers physicsBlocks();
+BlockHandlers penBlocks();
+BlockHandlers particleBlocks();
+BlockHandlers joystickBlocks();
 
 // Block type -> template, for every type that has one.
 const BlockHandlers& BlocksAllHandlers();

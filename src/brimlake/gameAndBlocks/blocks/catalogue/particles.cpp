@@ -23,8 +23,10 @@ std::vector<Slot> emitter(std::initializer_list<double> movement) {
 BlockGroup particleBlocks() {
     const Slot name = text(Word::sampleParticles);
     Entries entries{
-        block("createLinearParticle", {Word::blockCreateLinearParticle, Word::blockParticleLooks}, emitter({90, 30, 250, 50, 10, 10, 0, -100, 0, 0, 0, 0})),
-        block("createRadialParticle", {Word::blockCreateRadialParticle, Word::blockParticleLooks}, emitter({0, 360, 200, 20, 0, 0, 90, 0})),
+        block("createLinearParticle", {Word::blockCreateLinearParticle, Word::blockParticleLooks},
+              emitter({-90, 30, 250, 50, 10, 10, 0, -100, 0, 0, 0, 0})),
+        block("createRadialParticle", {Word::blockCreateRadialParticle, Word::blockParticleLooks},
+              emitter({0, 360, 200, 20, 0, 0, 90, 0})),
         block("setPositionParticle", Word::blockSetPositionParticle, {name, number(100), number(200)}),
         block("editPositionXParticle", Word::blockEditPositionXParticle, {name, number(10)}),
         block("editPositionYParticle", Word::blockEditPositionYParticle, {name, number(10)}),

@@ -1,0 +1,57 @@
+-- A joystick is a group with a base, `joystick1`, and a knob, `joystick2`, which follows a finger to the base's edge.
+local events = require("script.events")
+
+local joysticks = {}
+
+local function knobOffset(joystick, stageX, stageY)
+    local base = joystick.joystick1
+    local x, y = joystick:stageToLocal(stageX, stageY)
+    local distance = math.sqrt(x * x + y * y)
+    local function within(offset, reach)
+        return distance > reach and offset / distance * reach or offset
+    end
+    return within(x, math.abs(base.width * base.xScale) / 2), within(y, math.abs(base.height * base.yScale) / 2)
+end
+
+local function listen(joystick, target, choices)
+    local fingers = {}
+    joystick:onTouch(function(_, phase, id, stageX, stageY)
+        if phase == "began" then
+            fingers[id] = true
+            joystick:takeFocus(id)
+        elseif not fingers[id] then
+            -- A finger that only slides across would leave the knob stuck where it went off.
+            return false
+        end
+        local x, y = 0, 0
+        if phase == "began" or phase == "moved" then
+            x, y = knobOffset(joystick, stageX, stageY)
+        else
+            fingers[id] = nil
+        end
+        joystick.joystick2.x, joystick.joystick2.y = x, y
+        choices.storeX(x)
+        choices.storeY(0 - y) -- plain negation would show "-0"
+        events.fire(target, choices.message)
+        return true
+    end)
+end
+
+-- Builds as much of the joystick as its choices allow.
+function joysticks.create(target, name, choices)
+    local scene = target.scene
+    display.remove(scene.joysticks[name])
+    local joystick = display.group(scene.cameraGroup)
+    scene.joysticks[name] = joystick
+    joystick.joystick1 = choices.base and display.image(joystick, choices.base)
+    joystick.joystick2 = choices.base and choices.knob and display.image(joystick, choices.knob)
+    if joystick.joystick2 and choices.storeX and choices.storeY and choices.message then
+        listen(joystick, target, choices)
+    end
+end
+
+function joysticks.resize(part, percent)
+    part.xScale, part.yScale = percent / 100, percent / 100
+end
+
+return joysticks
