@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+#include <cmath>
+
 namespace brimlake {
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
@@ -32,6 +35,14 @@ std::string trimmed(std::string_view text) {
 
 std::string numberText(double value) {
     return fmt::format("{:.14g}", value);
+}
+
+std::optional<double> numberIn(std::string_view text) {
+    const std::string digits = trimmed(text);
+    const char* end = digits.data() + digits.size();
+    double number = 0;
+    const auto [stop, error] = std::from_chars(digits.data() + digits.starts_with('+'), end, number);
+    return error == std::errc() && stop == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
 }  // namespace brimlake

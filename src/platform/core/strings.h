@@ -1,6 +1,7 @@
 // Small text operations that the standard library lacks.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,5 +18,8 @@ std::string trimmed(std::string_view text);
 
 // At most 14 significant digits and no trailing zeros: 200, 0.5, 1e-05.
 std::string numberText(double value);
+
+// The finite decimal number that the whole text spells, white space around it aside.
+std::optional<double> numberIn(std::string_view text);
 
 }  // namespace brimlake
