@@ -19,6 +19,7 @@ class GameRun {
 public:
     // The run lives as long as `root`. `finish` is called once, a frame after `end`, with no Lua on the stack.
     GameRun(Group& root, std::string projectPath, std::function<void(const GameOutcome&)> finish);
+    ~GameRun();
 
     // Null while no game runs.
     static GameRun* current();
@@ -53,8 +54,6 @@ public:
 
     // The scene on show, whose picture is saved on leaving. Empty when there is none.
     std::string shownScenePath;
-
-    ~GameRun();
 
 private:
     Group& root_;

@@ -28,6 +28,7 @@ public:
     Color tint() const { return tint_; }
     void setTint(Color tint) { change(tint_, tint); }
     // From -1 (black) to 1 (white).
+    double brightness() const { return brightness_; }
     void setBrightness(double intensity) { change(brightness_, static_cast<float>(intensity)); }
     // From 0 (as it is) to 1 (grey).
     double desaturation() const { return desaturation_; }

@@ -5,6 +5,8 @@
 
 namespace brimlake {
 
+struct ProjectContext;
+
 // What needs no game, and so serves the formula check too: `utils`, JSON, UTF-8 and noise.
 void bindUtilities(LuaState& lua);
 
@@ -24,5 +26,8 @@ void bindTime(GameRun& run);
 void bindGame(GameRun& run);
 
 void bindAllFacilities(GameRun& run);
+
+// Adds the project's design size and scale to `game`.
+void describeProject(GameRun& run, const ProjectContext& project);
 
 }  // namespace brimlake

@@ -61,7 +61,7 @@ private:
 // A property or a method of the display objects of one class and its subclasses.
 struct DisplayMember {
     std::string name;
-    bool (*appliesTo)(const DisplayObject&);
+    bool (*appliesTo)(const DisplayObject*);
     std::function<void(DisplayObject&, LuaStack)> get;  // pushes one value
     std::function<void(DisplayObject&, LuaStack)> set;  // finds the value on top; empty for a read-only property
     NativeFunction method;
@@ -97,7 +97,7 @@ public:
     }
 
 private:
-    static bool isOfClass(const DisplayObject& object) { return dynamic_cast<const Object*>(&object) != nullptr; }
+    static bool isOfClass(const DisplayObject* object) { return dynamic_cast<const Object*>(object) != nullptr; }
 
     template <typename Getter>
     static auto reader(Getter getter) {

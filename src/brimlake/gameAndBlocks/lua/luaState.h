@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <stdexcept>
 
 #include "brimlake/gameAndBlocks/lua/luaLibrary.h"
 
@@ -11,7 +12,7 @@ namespace brimlake {
 class DisplayProxies;
 class Watchdog;
 
-enum class StopReason { asked, tookTooLong, outOfMemory };
+enum class StopReason { tookTooLong, outOfMemory };
 
 struct LuaLimits {
     std::size_t liveBytes = 0;
@@ -59,6 +60,7 @@ public:
     int serve(lua_State* thread, const Work& work) {
         const Switch running(*this, thread);
         try {
+            if (depth_ > deepestNesting) throw std::runtime_error("C stack overflow");
             return work(LuaStack(thread));
         } catch (const std::exception& failure) {
             LuaStack(thread).push(failure.what());
@@ -69,9 +71,18 @@ public:
 private:
     friend class LuaValue;
 
+    // Of C++ calls inside Lua calls inside C++ calls. LuaJIT has no such limit and would run off the machine's stack.
+    static constexpr int deepestNesting = 200;
+
     struct Switch {
-        Switch(LuaState& state, lua_State* thread) : state(state), before(state.current_) { state.current_ = thread; }
-        ~Switch() { state.current_ = before; }
+        Switch(LuaState& state, lua_State* thread) : state(state), before(state.current_) {
+            state.current_ = thread;
+            ++state.depth_;
+        }
+        ~Switch() {
+            state.current_ = before;
+            --state.depth_;
+        }
 
         LuaState& state;
         lua_State* before;
@@ -81,6 +92,7 @@ private:
     [[noreturn]] static void raise(lua_State* thread);
     void addMember(DisplayMember member);
     void attend(lua_State* thread);
+    void askWhetherToStop();
     void stopBecause(StopReason reason);
 
     LuaLimits limits_;

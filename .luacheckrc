@@ -1,0 +1,13 @@
+std = "lua51"
+max_line_length = 120
+
+-- What the bindings provide. docs/gameScript.md describes it.
+read_globals = {
+    "app", "utils", "plugins", "funsP", "display", "input", "timers", "tweens", "game", "check",
+    math = {fields = {"round"}},
+    string = {fields = {"split"}},
+}
+globals = {"CENTER_X", "CENTER_Y", "encodeList", "allFunsRedRorms"}
+
+-- Setting and changing the standard library is what this file is for.
+files["src/brimlake/gameAndBlocks/lua/sandbox.lua"] = {ignore = {"111", "121", "122", "142"}}

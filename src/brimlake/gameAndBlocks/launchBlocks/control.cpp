@@ -1,0 +1,60 @@
+// Loops, conditions, waits, scene switches and stops.
+#include "brimlake/gameAndBlocks/launchBlocks/launchBlocks.h"
+
+namespace brimlake {
+namespace {
+
+bool isChosen(const BlockContext& context, std::size_t number) {
+    return context.selector(number).value.id().has_value();
+}
+
+Code countingLoop(const BlockContext& context) {
+    const std::string loop = "for value = asNumber($1), asNumber($2) do";
+    return opening(isChosen(context, 3) ? loop + " $var3 = value" : loop)(context);
+}
+
+// With nothing chosen the loop must still open, for its closer. It then fails, like one over a deleted array.
+Code listLoop(const BlockContext& context) {
+    if (!isChosen(context, 1) || !isChosen(context, 2)) return opening("for _ in pairs(nil) do")(context);
+    return opening("for _, value in pairs($list1) do $var2 = value blocks.variables.refresh($shown2, value)")(context);
+}
+
+}  // namespace
+
+BlockHandlers controlBlocks() {
+    const BlockHandler timedLoop = opening("for _ = 1, asNumber($1) do threadFun.wait(asNumber($2) * 1000)");
+    const BlockHandler endOfPass = closing("yield() end");
+    const BlockHandler stopThread = plain("thread.stop()");
+    return {
+        {"cycleForever", opening("while true do")},
+        {"endCycleForever", endOfPass},
+        {"repeat", opening("for _ = 1, asNumber($1) do")},
+        {"repeatIsTrue", opening("while $1 do")},
+        {"endRepeat", endOfPass},
+        {"timer", timedLoop},
+        {"endTimer", endOfPass},
+        {"timer3", timedLoop},
+        {"endTimer2", endOfPass},
+        {"for", countingLoop},
+        {"endFor", closing("end")},
+        {"foreach", listLoop},
+        {"endForeach", closing("end")},
+
+        {"if", opening("if $1 then")},
+        {"ifElse (2)", opening("if $1 then")},
+        {"else", dividing("else")},
+        {"endIf", closing("end")},
+
+        {"wait", plain("threadFun.wait($1 * 1000)")},
+        {"waitIfTrue2", plain("while not $1 do yield() end")},
+
+        {"continueScene", guarded("scenes.continueScene($id1)") + stopThread},
+        {"runScene", guarded("scenes.runScene($id1)") + stopThread},
+        {"deleteScene", guarded("scenes.deleteScene($id1)")},
+        {"exitGame", guarded("game.leave()")},
+        {"stopScript", stopThread},
+        {"drawMode", guarded("blocks.looks.setDrawMode($text1 == 'on')")},
+    };
+}
+
+}  // namespace brimlake

@@ -1,0 +1,158 @@
+#include "brimlake/gameAndBlocks/lua/sandbox.h"
+
+#include <cstring>
+#include <iostream>
+#include <lua.hpp>
+#include <random>
+
+#include "brimlake/gameAndBlocks/lua/luaState.h"
+#include "brimlake/gameAndBlocks/lua/luaText.h"
+#include "brimlake/gameAndBlocks/lua/pattern.h"
+#include "brimlake/settings/settings.h"
+#include "platform/core/files.h"
+#include "platform/core/strings.h"
+
+namespace brimlake {
+namespace {
+
+constexpr std::size_t compiledBetweenCheckpoints = 4096;
+// What a script compiles is copied outside the capped memory first.
+constexpr std::size_t longestLoadedText = 16 << 20;
+
+int loadText(LuaStack stack) {
+    const auto source = stack.get<std::string_view>(1);
+    if (source.size() > longestLoadedText) return stack.push(std::tuple(LuaValue(), "the text is too long"));
+    const std::string name = stack.get<std::optional<std::string>>(2).value_or("=text");
+    if (compileText(stack, withoutUnknownEscapes(source), name)) return 1;
+    return stack.push(std::tuple(LuaValue(), LuaValue(stack, -1)));
+}
+
+int loadModule(LuaStack stack) {
+    const auto name = stack.get<std::string>(1);
+    const std::string folder = name.starts_with("plugins.") ? "lua/" : "lua/brimlake/gameAndBlocks/";
+    const bool isOwn = name.starts_with("plugins.") || name.starts_with("script.");
+    const auto source = isOwn ? findResource(folder + replaceAll(name, ".", "/") + ".lua") : std::nullopt;
+    if (!source) throw std::runtime_error("module '" + name + "' not found");
+    if (!compileText(stack, *source, "=" + name)) lua_error(stack.raw());
+    return 1;
+}
+
+// `string.find`, on which sandbox.lua builds the other pattern functions.
+class Finder {
+public:
+    int operator()(LuaStack stack) {
+        const auto text = stack.get<std::string_view>(1);
+        const auto source = stack.get<std::string_view>(2);
+        const auto length = static_cast<std::int64_t>(text.size());
+        const auto start = stack.get<std::optional<std::int64_t>>(3).value_or(1);
+        const std::size_t from = std::clamp<std::int64_t>(start < 0 ? length + start : start - 1, 0, length);
+        if (stack.get<bool>(4) || source.find_first_of("^$*+?.([%-") == std::string_view::npos) {
+            return findPlain(stack, text, source, from);
+        }
+
+        // Going through a text asks for the same pattern again and again.
+        if (source != lastSource_) {
+            last_ = Pattern(source);
+            lastSource_ = source;
+        }
+        const auto captures = last_.find(text, from, [stack] { LuaState::of(stack).checkpoint(); });
+        if (!captures) return stack.push(LuaValue());
+        luaL_checkstack(stack.raw(), static_cast<int>(captures->size()) + 1, "captures");
+        int count = stack.push(std::tuple(captures->front().begin + 1, captures->front().end));
+        for (auto capture = captures->begin() + 1; capture != captures->end(); ++capture) {
+            count += capture->isPosition ? stack.push(capture->begin + 1)
+                                         : stack.push(text.substr(capture->begin, capture->end - capture->begin));
+        }
+        return count;
+    }
+
+private:
+    static int findPlain(LuaStack stack, std::string_view text, std::string_view wanted, std::size_t from) {
+        const void* found = memmem(text.data() + from, text.size() - from, wanted.data(), wanted.size());
+        if (!found) return stack.push(LuaValue());
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+        return stack.push(std::tuple(at + 1, at + wanted.size()));
+    }
+
+    std::string lastSource_;
+    Pattern last_{""};
+};
+
+// Unlike LuaJIT's, these drop the fractions of their bounds and refuse an empty interval.
+void bindRandom(LuaState& lua) {
+    const auto generator = std::make_shared<std::mt19937_64>(std::random_device()());
+    lua.library("math")
+        .function("randomseed", [generator](std::int64_t seed) { generator->seed(seed); })
+        .native("random", [generator](LuaStack stack) {
+            if (stack.size() == 0) return stack.push(std::uniform_real_distribution<double>()(*generator));
+            if (stack.size() > 2) throw std::runtime_error("wrong number of arguments");
+            const std::int64_t least = stack.size() == 2 ? stack.get<std::int64_t>(1) : 1;
+            const auto most = stack.get<std::int64_t>(stack.size());
+            if (least > most) throw std::runtime_error("interval is empty");
+            return stack.push(std::uniform_int_distribution(least, most)(*generator));
+        });
+}
+
+// These call back into Lua from C, so they go through `serve`, which limits how deep that can go.
+void limitNesting(LuaState& lua, const char* library, const char* name) {
+    const LuaStack stack = lua.current();
+    lua_getglobal(stack.raw(), library);
+    const LuaValue original = LuaValue(stack, -1).field<LuaValue>(name);
+    stack.pop();
+    lua.library(library).native(name, [original](LuaStack call) {
+        call.push(original);
+        lua_insert(call.raw(), 1);
+        lua_call(call.raw(), call.size() - 1, LUA_MULTRET);
+        return call.size();
+    });
+}
+
+}  // namespace
+
+void openSandbox(LuaStack stack) {
+    // Leaving `jit` unopened also keeps the compiler off: hooks never run in compiled code.
+    for (const lua_CFunction open : {luaopen_base, luaopen_math, luaopen_string, luaopen_table, luaopen_os}) {
+        lua_pushcfunction(stack.raw(), open);
+        lua_call(stack.raw(), 0, 0);
+    }
+    LuaState& lua = LuaState::of(stack);
+    lua.library("_G").native("loadstring", loadText);
+    lua.library("string").native("find", Finder());
+    bindRandom(lua);
+    limitNesting(lua, "coroutine", "resume");
+    limitNesting(lua, "table", "sort");
+    limitNesting(lua, "string", "format");
+    limitNesting(lua, "os", "time");
+
+    if (!compileText(stack, findResource("lua/brimlake/gameAndBlocks/lua/sandbox.lua").value(), "=sandbox")) {
+        lua_error(stack.raw());
+    }
+    lua.pushFunction(stack, loadModule);
+    lua.pushFunction(stack, [](LuaStack call) {
+        printForDebugging(call.get<std::string_view>(1));
+        return 0;
+    });
+    lua_call(stack.raw(), 2, 0);
+}
+
+bool compileText(LuaStack stack, std::string_view source, const std::string& chunkName) {
+    const lua_Reader nextPiece = [](lua_State* thread, void* unread, std::size_t* size) -> const char* {
+        auto& rest = *static_cast<std::string_view*>(unread);
+        LuaState& lua = LuaState::of(LuaStack(thread));
+        lua.serve(thread, [&](LuaStack) {
+            lua.checkpoint();
+            return 0;
+        });
+        const std::string_view piece = rest.substr(0, compiledBetweenCheckpoints);
+        rest.remove_prefix(piece.size());
+        *size = piece.size();
+        return piece.data();
+    };
+    return lua_loadx(stack.raw(), nextPiece, &source, chunkName.c_str(), "t") == 0;
+}
+
+void printForDebugging(std::string_view line) {
+    if (utils.isSim) std::cerr << line << '\n';
+}
+
+}  // namespace brimlake

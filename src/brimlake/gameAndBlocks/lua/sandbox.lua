@@ -1,0 +1,160 @@
+-- The second half of sandbox.cpp. A script can change the environment of any function here, so they use locals only.
+local loadModule, printLine = ...
+
+local error, pcall, select, tostring, type, loadstring = error, pcall, select, tostring, type, loadstring
+local concat, insert, sort = table.concat, table.insert, table.sort
+local find, sub, rep = string.find, string.sub, string.rep
+local create, resume = coroutine.create, coroutine.resume
+local floor, log = math.floor, math.log
+
+-- What reaches outside, or runs where no hook can stop it.
+
+dofile, loadfile, newproxy, string.dump = nil, nil, nil, nil
+os = {time = os.time, date = os.date, clock = os.clock, difftime = os.difftime}
+
+local modules = {}
+
+function require(name)
+    if name == "plugins.noise" then return plugins.perlin end
+    if modules[name] == nil then modules[name] = loadModule(name)() end
+    return modules[name]
+end
+
+function load(reader, name)
+    local pieces = {}
+    for piece in reader do
+        if piece == "" then break end
+        pieces[#pieces + 1] = piece
+    end
+    return loadstring(concat(pieces), name)
+end
+
+function print(...)
+    local words = {...}
+    for index = 1, select("#", ...) do words[index] = tostring(words[index]) end
+    printLine(concat(words, "\t"))
+end
+
+-- The real one runs its handler inside the failing hook, where hooks are off.
+function xpcall(action, handler)
+    local function finish(succeeded, ...)
+        if succeeded then return true, ... end
+        return false, (select(2, pcall(handler, (...))))
+    end
+    return finish(pcall(action))
+end
+
+local function passResults(succeeded, ...)
+    if not succeeded then error((...), 0) end
+    return ...
+end
+
+function coroutine.wrap(body)
+    local co = create(body)
+    return function(...) return passResults(resume(co, ...)) end
+end
+
+-- What could run for long without executing any Lua.
+
+function table.sort(list, isBefore)
+    sort(list, function(a, b)
+        if isBefore then return (isBefore(a, b)) end
+        return a < b
+    end)
+end
+
+function table.insert(list, ...)
+    if select("#", ...) < 2 then return insert(list, ...) end
+    local position = ... + 0
+    if not (position >= 0 and position < 2 ^ 31) then error("position out of bounds", 2) end
+    return insert(list, ...)
+end
+
+function string.rep(text, count)
+    return text == "" and "" or rep(text, count)
+end
+
+local function capturesOf(text, first, last, ...)
+    if not first then return nil end
+    if ... == nil then return sub(text, first, last) end
+    return ...
+end
+
+function string.match(text, pattern, start)
+    return capturesOf(text, find(text, pattern, start))
+end
+
+function string.gmatch(text, pattern)
+    text = text .. ""
+    if sub(pattern, 1, 1) == "^" then pattern = "%" .. pattern end
+    local start = 1
+    local function advance(first, last, ...)
+        if first then start = last < first and first + 1 or last + 1 end
+        return capturesOf(text, first, last, ...)
+    end
+    return function()
+        if start <= #text + 1 then return advance(find(text, pattern, start)) end
+    end
+end
+
+local function filledIn(template, whole, ...)
+    local pieces, start = {}, 1
+    while true do
+        local at, _, mark = find(template, "%%(.)", start)
+        if not at then return concat(pieces) .. sub(template, start) end
+        local value = mark
+        if mark == "0" then
+            value = whole
+        elseif mark >= "1" and mark <= "9" then
+            value = select(mark + 0, ...) or error("invalid capture index", 0)
+        end
+        pieces[#pieces + 1] = sub(template, start, at - 1) .. value
+        start = at + 2
+    end
+end
+
+local function replacementFor(replacement, whole, ...)
+    local kind = type(replacement)
+    if kind == "table" then return replacement[...] or whole end
+    if kind == "function" then return replacement(...) or whole end
+    return find(replacement, "%", 1, true) and filledIn(replacement, whole, ...) or replacement
+end
+
+function string.gsub(text, pattern, replacement, most)
+    text, most = text .. "", most and floor(most) or 1 / 0
+    if sub(pattern, 1, 1) == "^" and most > 1 then most = 1 end
+    local pieces, count, copied, start = {}, 0, 0, 1
+    local function replace(first, last, ...)
+        if not first then return false end
+        local new = replacementFor(replacement, sub(text, first, last), capturesOf(text, first, last, ...))
+        pieces[#pieces + 1] = sub(text, copied + 1, first - 1) .. new
+        count, copied, start = count + 1, last, last < first and first + 1 or last + 1
+        return true
+    end
+    repeat until count >= most or start > #text + 1 or not replace(find(text, pattern, start))
+    return concat(pieces) .. sub(text, copied + 1), count
+end
+
+-- Lua 5.1 as games know it, and the application's two additions.
+
+string.gfind, math.mod = string.gmatch, math.fmod
+
+function math.log(value)
+    return log(value)
+end
+
+function math.round(value)
+    return floor(value + 0.5)
+end
+
+function string.split(text, separator)
+    local pieces, start = {}, 1
+    while separator ~= "" do
+        local first, last = find(text, separator, start, true)
+        if not first then break end
+        pieces[#pieces + 1] = sub(text, start, first - 1)
+        start = last + 1
+    end
+    pieces[#pieces + 1] = sub(text, start)
+    return pieces
+end

@@ -1,0 +1,43 @@
+// Gets the attention of a busy interpreter. A standing hook would slow every instruction down, and would count a
+// gigabyte concatenation as one step; so a timer signal sets the hook only when a call has been running for a while.
+#pragma once
+
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <lua.hpp>
+
+namespace brimlake {
+
+class Watchdog {
+public:
+    // `hook` runs before the next instruction after each summons, until it calls `dismiss`.
+    Watchdog(lua_State* interpreter, lua_Hook hook);
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    ~Watchdog();
+
+    // Between these two it summons the hook twenty times a second.
+    void startWatching();
+    void stopWatching();
+    double busyMs() const;
+
+    void summon();
+    void dismiss();
+    // True once after each summons by the timer.
+    bool takeAlarm();
+
+private:
+    static void onSignal(int signal, siginfo_t* info, void* context);
+    void setPeriod(long nanoseconds);
+    void setHook(int mask);
+
+    lua_State* interpreter_;
+    lua_Hook hook_;
+    timer_t timer_{};
+    std::chrono::steady_clock::time_point started_;
+    volatile std::sig_atomic_t alarm_ = false;
+    volatile std::sig_atomic_t isSettingHook_ = false;
+};
+
+}  // namespace brimlake

@@ -1,0 +1,109 @@
+-- Event threads and timers. Each scene has one list of both, in the order in which they were started, and every frame
+-- goes once through the list of the scene on show. So a scene that has been left stands still.
+local thread = {}
+
+local resume, status, yield = coroutine.resume, coroutine.status, coroutine.yield
+local now = timers.now
+
+local frameMs = 1000 / 60
+local running
+
+local function report(succeeded, message)
+    if not succeeded then print(message) end
+end
+
+-- Calls a function so that its failure goes no further.
+thread.guard = utils.isSim and function(...) report(pcall(...)) end or pcall
+local guard = thread.guard
+
+function thread.newList()
+    return {pausedMs = 0, pausedAt = now()}
+end
+
+thread.timers = thread.newList()
+
+-- Pauses the list that is running and lets another one run.
+function thread.switchTo(list)
+    thread.timers.pausedAt = now()
+    list.pausedMs = list.pausedMs + now() - list.pausedAt
+    thread.timers = list
+end
+
+local function clockOf(list)
+    return (list == thread.timers and now() or list.pausedAt) - list.pausedMs
+end
+
+-- From the next frame on, the coroutine is resumed with its target once a frame, for as long as the target exists.
+function thread.start(co, target)
+    local list, task = target.scene.threads, {co = co, target = target, isOver = false}
+    list[#list + 1] = task
+    return task
+end
+
+function thread.every(list, ms, action, times)
+    local task = {action = action, period = ms + 0, due = clockOf(list) + ms, times = (times or 1 / 0) + 0}
+    task.isOver = task.times < 1 or task.times ~= task.times
+    list[#list + 1] = task
+    return task
+end
+
+function thread.cancel(task)
+    if task then task.isOver = true end
+end
+
+-- Ends the event thread that calls it.
+function thread.stop()
+    running.isOver = true
+    yield()
+end
+
+local function resumeThread(task)
+    local co, target = task.co, task.target
+    if not target.x then
+        task.isOver = true
+        return
+    end
+    running = task
+    local succeeded, message = resume(co, target)
+    if status(co) == "dead" then
+        task.isOver = true
+        report(succeeded, message)
+    end
+end
+
+-- Frames jitter, so a timer fires on the frame nearest to its time, and one of a frame or less on every frame.
+local function fireIfDue(task, time)
+    if task.period > frameMs and task.due > time + frameMs / 2 then return end
+    task.due = math.max(task.due, time - frameMs) + task.period
+    task.times = task.times - 1
+    task.isOver = task.times < 1
+    guard(task.action)
+end
+
+local function dropFinished(list)
+    local kept = 0
+    for index = 1, #list do
+        local task = list[index]
+        list[index] = nil
+        if not task.isOver then
+            kept = kept + 1
+            list[kept] = task
+        end
+    end
+end
+
+function thread.tick()
+    local list = thread.timers
+    local time, anyOver = clockOf(list), false
+    for index = 1, #list do
+        local task = list[index]
+        if not task.isOver then
+            if task.co then resumeThread(task) else fireIfDue(task, time) end
+        end
+        anyOver = anyOver or task.isOver
+        if list ~= thread.timers then break end
+    end
+    if anyOver then dropFinished(list) end
+end
+
+return thread
