@@ -18,6 +18,7 @@ constexpr double jointDepth = 8;
 constexpr double eventHat = 64;
 constexpr double verticalStretch = 1.4;
 constexpr Color yellowTint{0.85, 0.85, 0.75};
+constexpr Color selectorShade = Color::black().withAlpha(0.14);
 
 struct BlockPicture {
     std::string path;
@@ -102,26 +103,24 @@ private:
         return object;
     }
 
-    BlockCell& addCell(PartKind kind, double width, double textWidth, Align align) {
-        const TextStyle style{.size = app.fontSize1, .width = textWidth, .align = align};
-        return block_.cells.emplace_back(BlockCell{
-            .typeParameter = kind,
-            .hitArea = place(content_.add<Rect>(width, cellHeight_, Color::clear())),
-            .text = place(content_.add<Text>("", style)),
-        });
+    Ref<Text> addCellText(double width, Align align) const {
+        return place(content_.add<Text>("", TextStyle{.size = app.fontSize1, .width = width, .align = align}));
     }
 
     void underlinedCell(PartKind kind, double width, Align align) {
-        BlockCell& cell = addCell(kind, width, width, align);
-        cell.underline = place(content_.add<Rect>(width, contentWidth / 300));
-        cell.underline->translate(0, (cellHeight_ + cell.underline->height()) / 2);
+        const auto hitArea = place(content_.add<Rect>(width, cellHeight_, Color::clear()));
+        const auto underline = place(content_.add<Rect>(width, contentWidth / 300));
+        underline->translate(0, (cellHeight_ + underline->height()) / 2);
+        block_.cells.push_back({kind, hitArea, underline, addCellText(width, align)});
         x_ += width;
     }
 
-    // It takes the rest of its row.
+    // It takes the rest of its row. The shade tells the chosen name from the words around it.
     void selectorCell(PartKind kind) {
         const double markerWidth = app.fontSize2 * 1.5;
-        addCell(kind, right_ - x_, right_ - x_ - markerWidth, Align::left);
+        const auto hitArea = place(content_.add<RoundedRect>(right_ - x_, cellHeight_, app.roundedRect, selectorShade));
+        x_ += gap_;
+        block_.cells.push_back({kind, hitArea, nullptr, addCellText(right_ - x_ - markerWidth, Align::left)});
         const auto marker = content_.add<Text>("◢", TextStyle{.size = app.fontSize2});
         marker->setPosition(right_ - markerWidth / 2, y_ - app.fontSize2 / 5);
         marker->setRotation(45);

@@ -10,8 +10,8 @@ struct FixedChoice {
     Selector answer;
 };
 
-// The rows to offer, in order and in the current language. For `goTo` these are the two rows before the objects; for the
-// other selectors of the project's own things there are none.
+// The rows to offer, in order and in the current language. For `goTo` these are the two rows before the objects; for
+// the other selectors of the project's own things there are none.
 std::vector<FixedChoice> fixedChoices(PartKind kind);
 
 // Also for stored values that are no longer offered.

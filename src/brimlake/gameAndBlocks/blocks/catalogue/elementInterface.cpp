@@ -8,7 +8,8 @@ namespace brimlake::catalogue {
 BlockGroup webViewBlocks() {
     const Slot name = text(Word::sampleWebView);
     Entries entries{
-        block("newWebView", Word::blockNewWebView, {name, text("https://example.com"), number(0), number(0), number(500), number(600)}),
+        block("newWebView", Word::blockNewWebView,
+              {name, text("https://example.com"), number(0), number(0), number(500), number(600)}),
         block("setLinkWebView", Word::blockSetLinkWebView, {name, text("https://example.org")}),
         block("setWebViewX", Word::blockSetWebViewX, {name, number(100)}),
         block("setWebViewY", Word::blockSetWebViewY, {name, number(200)}),

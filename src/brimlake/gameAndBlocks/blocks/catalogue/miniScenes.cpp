@@ -10,7 +10,8 @@ BlockGroup miniSceneBlocks() {
     Entries entries{
         block("createMiniScene", Word::blockCreateMiniScene, {name}),
         block("miniSceneInsert", Word::blockMiniSceneInsert, {name}),
-        block("miniSceneInsertMiniScene", Word::blockMiniSceneInsertMiniScene, {name, text(Word::sampleOtherMiniScene)}),
+        block("miniSceneInsertMiniScene", Word::blockMiniSceneInsertMiniScene,
+              {name, text(Word::sampleOtherMiniScene)}),
         block("insertWebInMiniScene", Word::blockInsertWebInMiniScene, {name, text(Word::sampleWebView)}),
         block("setPositionMiniScene", Word::blockSetPositionMiniScene, {name, number(100), number(200)}),
         block("editPositionMiniScene", Word::blockEditPositionMiniScene, {name, number(10), number(20)}),
