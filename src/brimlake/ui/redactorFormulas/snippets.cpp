@@ -1,0 +1,80 @@
+#include "brimlake/ui/redactorFormulas/snippets.h"
+
+#include <algorithm>
+
+#include "brimlake/gameAndBlocks/blocks/categoriesBlocks.h"
+#include "brimlake/modules/saveFiles.h"
+#include "brimlake/settings/settings.h"
+#include "words/formulaEditor.h"
+
+namespace brimlake {
+namespace {
+
+struct DataList {
+    const char* tokenKind;
+    std::string App::*owner;
+    VariableKind kind;
+    WordId label;
+
+    std::vector<VariableEntry> read() const { return funsP::readVariables(app.*owner, kind); }
+};
+
+constexpr DataList dataLists[] = {
+    {"globalVariable", &App::idProject, VariableKind::variable, Word::projectVariables},
+    {"localVariable", &App::idObject, VariableKind::variable, Word::objectVariables},
+    {"globalArray", &App::idProject, VariableKind::array, Word::projectArrays},
+    {"localArray", &App::idObject, VariableKind::array, Word::objectArrays},
+};
+
+std::vector<SnippetGroup> dataGroups() {
+    std::vector<SnippetGroup> groups;
+    for (const DataList& list : dataLists) {
+        SnippetGroup group{app.words[list.label]};
+        for (const VariableEntry& entry : list.read()) group.snippets.push_back({{list.tokenKind, entry.id}});
+        if (!group.snippets.empty()) groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+SnippetGroup arrayGroup() {
+    const Selector chosen = defaultArray();
+    if (chosen.value.isAbsent()) return {app.words[Word::noArraySnippets]};
+    const Formula array{{chosen.kind, chosen.value}};
+    const Formula one{{"number", 1}};
+    return {app.words[Word::arraySnippets],
+            {functionCall("lengthArray", {array}), functionCall("elementArray", {one, array}),
+             functionCall("containsArray", {array, one}), functionCall("indexArray", {array, one}),
+             functionCall("levelingArray", {array})}};
+}
+
+// Has `change` work on the token's list and its entry there, and writes the list.
+template <typename Change>
+void changeDataEntry(const FormulaToken& token, Change change) {
+    for (const DataList& list : dataLists) {
+        if (token.kind != list.tokenKind) continue;
+        std::vector<VariableEntry> entries = list.read();
+        const auto entry = std::ranges::find_if(entries, [&](const auto& each) { return each.id == token.value.id(); });
+        if (entry == entries.end()) return;
+        change(entries, entry);
+        funsP::writeVariables(app.*list.owner, list.kind, entries);
+    }
+}
+
+}  // namespace
+
+std::vector<SnippetGroup> snippetGroups(FormulaCategory category) {
+    if (category == FormulaCategory::data) return dataGroups();
+    std::vector<SnippetGroup> groups = allCategotiesAndFormulas(category);
+    if (category == FormulaCategory::functions) groups.push_back(arrayGroup());
+    return groups;
+}
+
+void renameDataEntry(const FormulaToken& token, const std::string& name) {
+    changeDataEntry(token, [&](auto&, auto entry) { entry->name = name; });
+}
+
+void deleteDataEntry(const FormulaToken& token) {
+    changeDataEntry(token, [](auto& entries, auto entry) { entries.erase(entry); });
+}
+
+}  // namespace brimlake
