@@ -95,6 +95,7 @@ TEST_F(ProjectList, SelectAllTakesInRowsThatWereStillToBeBuilt) {
     frames(2);
     EXPECT_THAT(rows(), SizeIs(Lt(70)));
     chooseFromTopMenu(Word::remove);
+    EXPECT_THAT(rows(), SizeIs(70));
     chooseFromTopMenu(Word::selectAll);
     tap(icon("images/check.png"));
     EXPECT_THAT(stored(), ElementsAre(app.words[Word::sampleProject]));
