@@ -77,6 +77,16 @@ TEST_F(ProjectFolders, DeleteGoesByTypeAndFollowsNoLink) {
     EXPECT_EQ(contentsOf(documents()), (FolderContents{{"project_2/precious.txt", "mine"}}));
 }
 
+TEST_F(ProjectFolders, AFolderCopyMergesIntoAnExistingFolder) {
+    put("from/same.txt", "new");
+    put("from/deep/er.txt", "deep");
+    put("to/same.txt", "old");
+    put("to/other.txt", "other");
+    disk::copyFolder(documents("from"), documents("to"));
+    EXPECT_EQ(contentsOf(documents("to")),
+              (FolderContents{{"same.txt", "new"}, {"deep/er.txt", "deep"}, {"other.txt", "other"}}));
+}
+
 TEST_F(ProjectFolders, APickThatGivesNoFileLeavesTheStagingFile) {
     pickFile(MediaKind::sound, "meow.ogg", "MEOW");
     EXPECT_THAT(testHost.lastPatterns, ElementsAre("*.wav", "*.mp3", "*.ogg"));
