@@ -20,7 +20,8 @@ int runDesktopProgram(const std::function<DesktopIdentity()>& identify, const st
         const Engine engine(desktop);
         if (desktop.isAlreadyRunning()) throw Error(loadLanguage(chosenLanguage())[Word::alreadyRunning]);
         startUp(playerStart);
-        return desktop.run();
+        const int status = desktop.run();
+        return showsFatalFailure() ? EXIT_FAILURE : status;
     } catch (const std::exception& failure) {
         toolkit.showRefusal(describeFailure(failure));
         return EXIT_FAILURE;

@@ -17,13 +17,5 @@ DesktopIdentity identityOfPackage() {
 }  // namespace brimlake
 
 int main() {
-    using namespace brimlake;
-    // A start that threw is a failure however its message is then dismissed, by its button or with the window.
-    bool startFailed = false;
-    const int status = runDesktopProgram(identityOfPackage, [&] {
-        startFailed = true;
-        startPlayer();
-        startFailed = false;
-    });
-    return startFailed ? EXIT_FAILURE : status;
+    return brimlake::runDesktopProgram(brimlake::identityOfPackage, brimlake::startPlayer);
 }

@@ -18,6 +18,7 @@ namespace brimlake {
 namespace {
 
 constexpr double startDelayMs = 100;
+constexpr const char* failureScreen = "failure";
 
 // Shows messages a frame after they were sent, when the screen that will stay has been built, and never over a game.
 class MessageDesk {
@@ -44,7 +45,7 @@ private:
         if (!app.currentScreen() && !IsBuild) engine().dispatch(scene_main);
         Action onClosed;
         if (!app.currentScreen()) {
-            registerScreen("failure");
+            registerScreen(failureScreen);
             onClosed = [] { host().quit(EXIT_FAILURE); };
         }
         for (const std::string& text : std::exchange(waiting_, {})) showMessage(text, std::exchange(onClosed, {}));
@@ -73,6 +74,10 @@ void showMemoryReadOut() {
 }
 
 }  // namespace
+
+bool showsFatalFailure() {
+    return app.scene == failureScreen;
+}
 
 void startUp(Action playerStart) {
     IsBuild = playerStart != nullptr;

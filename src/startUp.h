@@ -9,4 +9,7 @@ namespace brimlake {
 // reach the message box. With a `playerStart` this is the player (`IsBuild`), which runs it right after the menu.
 void startUp(std::function<void()> playerStart = {});
 
+// True once a failure has left no screen but its own message. However that is closed, the run has failed.
+bool showsFatalFailure();
+
 }  // namespace brimlake

@@ -20,7 +20,6 @@ protected:
         if (isAndroid()) useAndroid();
         disk::makeFolder(testHost.executableDirectory());
     }
-    ~Player() override { IsBuild = false; }
 
     static bool isAndroid() { return GetParam(); }
     std::string archive() const { return testHost.outside(isAndroid() ? "bin/importFileAndroid" : "bin/importFile"); }
@@ -42,6 +41,15 @@ protected:
         restartEngine();
         startUp(startPlayer);
         settle();
+    }
+
+    void expectOnlyAMessageAbout(const std::string& file) {
+        std::vector<std::string> texts = shownTexts();
+        std::erase(texts, "");
+        EXPECT_THAT(texts, testing::UnorderedElementsAre(HasSubstr(file), "ОК"));
+        EXPECT_FALSE(testHost.exitStatus);
+        tap(label("ОК"));
+        EXPECT_EQ(testHost.exitStatus, EXIT_FAILURE);
     }
 
     void leave() {
@@ -79,12 +87,20 @@ TEST_P(Player, ABrokenUpdateSaysSoAndRecordsNothing) {
     std::filesystem::resize_file(archive(), 500);
 
     start("2");
-    EXPECT_THAT(shownTexts(), testing::UnorderedElementsAre(HasSubstr(archive()), "ОК"));
-    tap(label("ОК"));
-    EXPECT_EQ(testHost.exitStatus, EXIT_FAILURE);
+    expectOnlyAMessageAbout(archive());
     EXPECT_EQ(get("settingsSave.txt"), settings);
     EXPECT_EQ(get("project_2/variables.txt"), savedTotal(1));
     failures.clear();
+}
+
+TEST_P(Player, AGameThatCannotRunSaysWhyBeforeItQuits) {
+    carryGame(1);
+    start("1");
+    leave();
+    put("project_2/scenes.txt", "[[");
+
+    start("1");
+    expectOnlyAMessageAbout("scenes.txt");
 }
 
 }  // namespace

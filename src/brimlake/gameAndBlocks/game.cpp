@@ -14,7 +14,6 @@ namespace brimlake {
 namespace {
 
 constexpr const char* screenName = "game";
-constexpr int failingStatus = 1;
 
 // The chunk's name has no digit in it, so the first number of a message is its line.
 std::string runErrorText(const std::string& message) {
@@ -58,22 +57,10 @@ void startScript(GameRun& run) {
     if (const auto error = run.lua().run(script.lua, screenName)) throw Error(runErrorText(*error));
 }
 
-// The player has no other screen: the message stands alone, and closing it ends the application.
-void quitAfterMessage(const std::string& message) {
-    const Ref<Group> chrome = stage()->add<Group>();
-    app.scene = screenName;
-    app.scenes[screenName] = {chrome, chrome, true};
-    tellUser(message);
-    timers().every(chrome, 0, [chrome] {
-        if (!chrome->children().empty()) return;
-        chrome->remove();
-        host().quit(failingStatus);
-    });
-}
-
 void showOldScene(const GameOutcome& outcome, const std::function<void()>& reopen) {
     const bool hasFailed = outcome.kind == GameOutcome::Kind::failed;
-    if (IsBuild) return hasFailed ? quitAfterMessage(outcome.error) : host().quit(0);
+    // The player has no other screen: its message stands alone, and closing it ends the application.
+    if (IsBuild) return hasFailed ? tellUser(outcome.error) : host().quit(0);
     reopen();
     if (!outcome.error.empty()) tellUser(outcome.error);
 }
@@ -98,7 +85,8 @@ void exitGame(const ScreenGroups& screen, GameOutcome outcome, const std::functi
 
 void scene_run_game(std::function<void()> reopen) {
     const ScreenGroups screen{.content = stage()->add<Group>(), .chrome = stage()->add<Group>(), .iscg = true};
-    auto& run = screen.content->keep<GameRun>(*screen.content, app.idProject,
+    auto& run = screen.content->keep<GameRun>(
+        *screen.content, app.idProject,
         [screen, reopen = std::move(reopen)](const GameOutcome& outcome) { exitGame(screen, outcome, reopen); });
     app.scene = screenName;
     app.scenes[screenName] = screen;
