@@ -82,13 +82,22 @@ TEST_F(ScriptTab, ALongPressAloneMovesNothingEvenWhenNestsFoldAboveIt) {
 TEST_F(ScriptTab, AQuickDragScrollsAndOnlyTheBlocksInViewAreDrawn) {
     openLong(200);
     const Script before = stored();
-    press(grip(5)).dragBy(0, -400).hold(300).release();
+    press({CENTER_X, grip(0).point.y + 50}).dragBy(0, -400).hold(300).release();
     EXPECT_LT(view()->offset(), -300);
     EXPECT_EQ(stored(), before);
 
     input().wheel({CENTER_X, CENTER_Y}, -1e6);
     EXPECT_TRUE(shows("200"));
     EXPECT_LT(shown<DrawnBlock>().size(), 20);
+}
+
+TEST_F(ScriptTab, OnlyAMouseDragsABlockByItsHandleWithoutWaiting) {
+    for (const auto& [isMouse, result] : {std::pair{true, "start hide stamp show"}, {false, "start show hide stamp"}}) {
+        utils.isWin = isMouse;
+        open(outlined("start show hide stamp"));
+        press(grip(1)).moveTo({gripX, grip(3).point.y + 10}).release();
+        EXPECT_EQ(storedOutline(), result);
+    }
 }
 
 TEST_F(ScriptTab, HoldingABlockNearAnEdgeCarriesItToThatEndOfTheScript) {
@@ -251,7 +260,7 @@ TEST_F(ScriptTab, TheScriptOutlastsAVisitToAnotherTabAndARun) {
 
     tap(icon("images/play.png"));
     EXPECT_EQ(app.scene, "game");
-    pressKey(keys::escape);
+    pressKey(keys::back);
     settle();
     EXPECT_TRUE(shows("Cat"));
     EXPECT_EQ(shown<DrawnBlock>().size(), 2);

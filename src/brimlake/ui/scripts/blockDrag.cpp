@@ -32,6 +32,7 @@ public:
         view_->scrollToUnclamped(grip.y - column_.gapY());
         block_->setPosition(CENTER_X, grip.y);
         hold(grip.touch);
+        follow(grip.touch);
     }
 
     void floatInView() {

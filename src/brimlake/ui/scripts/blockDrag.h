@@ -7,7 +7,7 @@
 
 namespace brimlake {
 
-// A block of the script that a long press has picked up.
+// A block of the script that has been lifted.
 struct Grip {
     TouchEvent touch;
     double y = 0;  // the block's centre, from the view's top edge

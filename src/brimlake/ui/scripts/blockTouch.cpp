@@ -1,5 +1,6 @@
 #include "brimlake/ui/scripts/blockTouch.h"
 
+#include "brimlake/settings/settings.h"
 #include "brimlake/uiModules/pressable.h"
 #include "platform/engine.h"
 
@@ -7,6 +8,11 @@ namespace brimlake {
 namespace {
 
 constexpr double longPressOnBlockMs = 200;
+
+// Nobody with a mouse waits before dragging a thing by its handle, and the wheel is there for scrolling.
+bool isMouseOnHandle(const TouchEvent& event) {
+    return utils.isWin && event.xStart < contentWidth / 6;
+}
 
 class BlockListener {
 public:
@@ -20,6 +26,7 @@ public:
             if (event.phase == TouchPhase::ended) touch_.tapped();
         } else if (isPressed_ && event.driftedBeyond(listSlop)) {
             forgetPress();
+            if (touch_.lifted && isMouseOnHandle(event)) return touch_.lifted(event);
             touch_.scroll->takeTouch(event);
         }
     }
@@ -29,10 +36,10 @@ private:
         isPressed_ = true;
         block_.takeFocus(event);
         touch_.scroll->scrollTo(touch_.scroll->offset());  // stops a glide
-        if (!touch_.longPressed) return;
+        if (!touch_.lifted) return;
         longPress_ = timers().after(block_.shared_from_this(), longPressOnBlockMs, [this, event] {
             forgetPress();
-            touch_.longPressed(event);
+            touch_.lifted(event);
         });
     }
 

@@ -68,7 +68,7 @@ private:
         if (handling == Handling::withOpener) return;
         BlockTouch touch{.scroll = page_.scroll, .tapped = [this, index] { openMenuOf(index); }};
         if (handling == Handling::free) {
-            touch.longPressed = [this, index](const TouchEvent& press) {
+            touch.lifted = [this, index](const TouchEvent& press) {
                 drag(BlockMove::ofSpan(script_, index), Grip{press, column_.y(index) + page_.scroll->offset()});
             };
         }
