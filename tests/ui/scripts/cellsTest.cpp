@@ -63,7 +63,7 @@ TEST_F(Cells, EachListOffersItsOwnThingsAndStoresThePick) {
         {"playSound", {create, "purr"}, pick("sounds", 1)},
         {"setVariable", {create, "lives", "score"}, pick("globalVariable", 1)},
         {"saveArray", {create, "toys"}, pick("localArray", 1)},
-        {"stopScript", {"this script", "all scripts", "other scripts"}, pick("scripts", "otherScripts")},
+        {"addBody", {"moving, with gravity", "fixed in place", "no physics"}, pick("typeBody", "noPhysic")},
     };
     for (const auto& [type, rows, last] : cases) {
         openCellOf(type);
