@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "brimlake/ui/redactorFormulas.h"
+#include "brimlake/ui/redactorFormulas/snippets.h"
 #include "brimlake/uiModules/loadFormulas.h"
 #include "platform/core/error.h"
 #include "platform/display/image.h"
@@ -152,6 +153,24 @@ TEST_F(FormulaEditor, SnippetsGoInAtTheCursor) {
     tapLabel("Dog");
     back();
     EXPECT_EQ(saved, contains + op("=") + (Formula{{"function", "touchesObject2", dog}}));
+}
+
+TEST_F(FormulaEditor, TheListsOfferEveryNameThatAGameUnderstands) {
+    cat.array(1, "bag");
+    FormulaTable missing = calculateGameFormulas();
+    for (const char* key : {"+", "-", "×", "÷"}) missing.erase(key);
+    using enum FormulaCategory;
+    for (const FormulaCategory category : {functions, properties, device, logics}) {
+        for (const SnippetGroup& group : snippetGroups(category)) {
+            for (const Formula& snippet : group.snippets) {
+                EXPECT_THAT(loadFormula(snippet), testing::Not(testing::HasSubstr("error")));
+                for (const FormulaToken& token : snippet) {
+                    if (token.kind == "function") missing.erase(*token.value.text());
+                }
+            }
+        }
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_F(FormulaEditor, TheDataListRenamesAndDeletesInTheRightFile) {

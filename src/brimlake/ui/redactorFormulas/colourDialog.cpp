@@ -34,7 +34,7 @@ public:
         banner_.onTapOutside([this] { close(std::nullopt); });
         const double lineY = addSwatches() + contentWidth / 17.5;
         body().add<Rect>(banner_.panel->width(), line_, colourDialogLine)->setY(lineY);
-        contentTop_ = addTabs(lineY + line_ / 2) + line_;
+        contentTop_ = addTabs(lineY + line_ / 2) + margin_ / 1.5;
         addButtons();
         showTab(0);
     }
@@ -69,7 +69,9 @@ private:
             const auto tab = body().add<Group>();
             tab->setPosition(size.width * (i + 0.5) - width_ / 2, top + size.height / 2);
             tab->add<Rect>(size.width, size.height, Color::clear());
-            tab->add<Image>(resourceFile(tabKinds[i].icon))->setSize(size.height / 2, size.height / 2);
+            const auto icon = tab->add<Image>(resourceFile(tabKinds[i].icon));
+            icon->setSize(size.height / 2, size.height / 2);
+            icon->setTint(captionInk);
             underlines_.push_back(tab->add<Rect>(size.width - contentWidth / 100, line_, colourDialogAccent));
             underlines_.back()->setY(size.height / 2 - 2 * line_);
             pressable(tab, {.action = [this, i] { showTab(i); }});
