@@ -1,5 +1,6 @@
 #include "brimlake/ui/visualPosition.h"
 
+#include "brimlake/gameAndBlocks/generator/gameScript.h"
 #include "brimlake/modules/saveFiles.h"
 #include "brimlake/uiModules/createBannerQuestion.h"
 #include "brimlake/uiModules/createTopBar.h"
@@ -35,16 +36,15 @@ double plainNumberIn(const Formula& formula) {
     return numberIn(spelled).value_or(0);
 }
 
-// How the running game lays its scene on the screen.
+// How the running game lays its scene on this screen. The desktop plays every project upright.
 struct GameView {
     Orientation orientation;
     Point scale;
 
-    static GameView of(const ProjectOptions& options) {
-        const double across = contentWidth / options.displayWidth;
-        const double along = options.aspectRatio ? across : contentHeight / options.displayHeight;
-        // The desktop plays every project upright.
-        if (options.isHorizontal && !utils.onDesktopRoad()) return {Orientation::landscape, {along, across}};
+    static GameView of(const ProjectContext& project) {
+        const double across = project.displayScale.x;
+        const double along = project.options.aspectRatio ? across : project.displayScale.y;
+        if (project.options.isHorizontal) return {Orientation::landscape, {along, across}};
         return {Orientation::portrait, {across, along}};
     }
 };
@@ -94,7 +94,7 @@ class PositionEditor {
 public:
     PositionEditor(const Overlay& overlay, CellEdit edit)
         : overlay_(overlay), edit_(std::move(edit)), xIndex_(xParameterOf(edit_.block).value()) {
-        const GameView view = GameView::of(funsP::readOptions(funsP::projectOf(app.idObject)));
+        const GameView view = GameView::of(projectContextFor(funsP::projectOf(app.idObject)));
         stage()->lockOrientation(view.orientation);
 
         surface_ = addScenePicture(*overlay.content, funsP::parentOf(app.idObject));
