@@ -3,6 +3,8 @@
 // NaN changes nothing.
 #pragma once
 
+#include <any>
+
 #include "platform/display/displayObject.h"
 #include "platform/physics/hitbox.h"
 
@@ -27,8 +29,8 @@ struct BodySettings {
 
 class Body {
 public:
-    // `other` may have been removed already when a contact ends.
-    using ContactListener = std::function<void(ContactPhase phase, const Ref<DisplayObject>& other)>;
+    // When a contact ends `other` may be gone already, with only its object and its tag left to ask for.
+    using ContactListener = std::function<void(ContactPhase phase, const Body& other)>;
 
     Body(b2World& world, Ref<DisplayObject> object, const BodySettings& settings);
     Body(const Body&) = delete;
@@ -58,6 +60,8 @@ public:
 
     // Hears once when another body comes into contact and once when it leaves, after the step.
     ContactListener onContact;
+    // Whatever its maker wants the listeners of other bodies to know it by.
+    std::any tag;
 
 private:
     friend class PhysicsWorld;

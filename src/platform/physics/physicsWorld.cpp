@@ -122,8 +122,7 @@ void PhysicsWorld::announceContacts() {
         for (const auto& [body, other] : {std::pair(first, second), std::pair(second, first)}) {
             if (alive.expired()) return;
             if (!body->exists() || !body->onContact) continue;
-            engine().dispatch(
-                [&] { Body::ContactListener(body->onContact)(phase, Ref<DisplayObject>(other->object())); });
+            engine().dispatch([&] { Body::ContactListener(body->onContact)(phase, *other); });
         }
     }
 }

@@ -18,8 +18,8 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
     ~PhysicsWorld();
 
-    // A body that the object already has is rebuilt at rest. It keeps only its listener and those of its contacts
-    // that still hold.
+    // A body that the object already has is rebuilt at rest. It keeps only its listener, its tag and those of its
+    // contacts that still hold.
     Body& addBody(const Ref<DisplayObject>& object, const BodySettings& settings);
     // Removing an object removes its body too. Only the bodies that it touched hear of the contacts' end.
     void removeBody(const DisplayObject& object);

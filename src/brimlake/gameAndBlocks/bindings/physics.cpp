@@ -31,11 +31,13 @@ BodySettings settingsFrom(std::string_view type, const LuaValue& table) {
 void bindWorld(LuaState& lua, PhysicsWorld& world) {
     lua.library("plugins.physics")
         .function("addBody",
-                  [&world](Ref<Image> image, std::string type, LuaValue table, LuaValue onContact) {
-                      world.addBody(image, settingsFrom(type, table)).onContact =
-                          [image, onContact](ContactPhase phase, const Ref<DisplayObject>& other) {
-                              onContact(image, other, phase == ContactPhase::began);
-                          };
+                  [&world](LuaValue image, std::string type, LuaValue table, LuaValue onContact) {
+                      Body& body = world.addBody(image.as<Ref<Image>>(), settingsFrom(type, table));
+                      // A removed object would go to Lua as nil, and its contacts still have to end.
+                      body.tag = image;
+                      body.onContact = [image, onContact](ContactPhase phase, const Body& other) {
+                          onContact(image, std::any_cast<const LuaValue&>(other.tag), phase == ContactPhase::began);
+                      };
                   })
         .function("removeBody", [&world](Image& image) { world.removeBody(image); })
         .function("setGravity",

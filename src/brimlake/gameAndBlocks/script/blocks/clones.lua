@@ -18,10 +18,17 @@ local function deepCopy(value)
     return copy
 end
 
+local function copyBodyState(clone, source)
+    clone.gravityScale, clone.isSensor = source.gravityScale, source.isSensor
+end
+
 local function copyBody(clone, source)
     clone.physicsReload, clone.physicsType = source.physicsReload, source.physicsType
     clone.physicsTable = deepCopy(source.physicsTable)
     clone:physicsReload()
+    copyBodyState(clone, source)
+    -- It is born on top of its source, which is no collision for its scripts.
+    clone.isNewborn = true
 end
 
 -- Deleted clones are swept out whenever the list has doubled, in case no event ever goes through it.
@@ -42,9 +49,8 @@ function clones.make(source)
     scene:after(0, function()
         if not clone.x then return end
         scene:after(0, function() events.fire(clone, "startClone") end)
-        if clone.physicsReload and source.gravityScale then
-            clone.gravityScale, clone.isSensor = source.gravityScale, source.isSensor
-        end
+        clone.isNewborn = nil
+        copyBodyState(clone, source)
     end)
     if source.physicsReload then copyBody(clone, source) end
 end

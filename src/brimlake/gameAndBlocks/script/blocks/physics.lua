@@ -75,21 +75,32 @@ end
 
 physics.showHitboxes = world.showHitboxes
 
+-- A scene object starts again from rest when its scene is continued, while a clone goes on as it was.
+local function park(target)
+    if not target.physicsReload then return end
+    if target ~= target.parent_obj then
+        target.parkedBody = {target.gravityScale, target.isSensor, target.angularVelocity, target:linearVelocity()}
+    end
+    takeOutOfWorld(target)
+end
+
+local function unpark(target)
+    if not target.physicsReload then return end
+    target:physicsReload()
+    local parked = target.parkedBody
+    if parked then
+        target.gravityScale, target.isSensor, target.angularVelocity = unpack(parked, 1, 3)
+        target:setVelocity(unpack(parked, 4, 5))
+    end
+end
+
 scenes.on("leave", function(scene)
     world.showHitboxes(false)
-    scene:each(function(target)
-        if target.physicsReload then
-            takeOutOfWorld(target)
-        end
-    end)
+    scene:each(park)
 end)
 
 scenes.on("continue", function(scene)
-    scene:each(function(target)
-        if target.physicsReload then
-            pcall(target.physicsReload, target)
-        end
-    end)
+    scene:each(function(target) pcall(unpark, target) end)
 end)
 
 return physics
