@@ -49,8 +49,7 @@ TEST_F(RealInput, MouseAndWheelArriveInStageUnitsInAResizedWindow) {
     EXPECT_EQ(touches[0].position(), (Point{100, 1000}));
     EXPECT_EQ(touches[1].phase, TouchPhase::ended);
 
-    click({100, 100});
-    display.xdotool({"click", "5"});
+    display.click(toDisplay({100, 100}), MouseButton::wheelDown);
     runUntil([&] { return list->offset() < 0; });
 }
 

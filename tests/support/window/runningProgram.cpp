@@ -66,6 +66,10 @@ void RunningProgram::click(Point onStage) {
     display_.click(toDisplay(onStage));
 }
 
+void RunningProgram::wheelDown(Point onStage) {
+    display_.click(toDisplay(onStage), MouseButton::wheelDown);
+}
+
 void RunningProgram::pressKey(const std::string& name) {
     window();
     display_.pressKey(name);

@@ -38,6 +38,7 @@ public:
     Orientation orientation = Orientation::portrait;
 
     void click(Point onStage);
+    void wheelDown(Point onStage);
     void pressKey(const std::string& name);
     void type(const std::string& text);
     // Waits for the open or save dialog, gives it the path and waits until it has gone.

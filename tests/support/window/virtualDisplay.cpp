@@ -42,9 +42,9 @@ std::vector<std::string> VirtualDisplay::xdotool(std::vector<std::string> argume
     return lines;
 }
 
-void VirtualDisplay::click(Point pixel) const {
-    xdotool({"mousemove", std::to_string(std::lround(pixel.x)), std::to_string(std::lround(pixel.y)), "mousedown", "1",
-             "mouseup", "1"});
+void VirtualDisplay::click(Point pixel, MouseButton button) const {
+    const auto whole = [](double value) { return std::to_string(std::lround(value)); };
+    xdotool({"mousemove", whole(pixel.x), whole(pixel.y), "click", "--delay", "0", whole(static_cast<int>(button))});
 }
 
 Bitmap VirtualDisplay::screenshot(const Box& area) const {

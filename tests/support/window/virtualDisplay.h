@@ -10,6 +10,9 @@
 
 namespace brimlake {
 
+// X's own numbers.
+enum class MouseButton { left = 1, wheelDown = 5 };
+
 class VirtualDisplay {
 public:
     // On a screen of this size the application's window opens at one pixel a unit.
@@ -25,7 +28,7 @@ public:
 
     // Answers the lines that it printed.
     std::vector<std::string> xdotool(std::vector<std::string> arguments) const;
-    void click(Point pixel) const;
+    void click(Point pixel, MouseButton button = MouseButton::left) const;
     // By X's names: "BackSpace", "Return", "ctrl+a".
     void pressKey(const std::string& name) const { xdotool({"key", name}); }
     // Plain ASCII. A line break is Return.
