@@ -1,9 +1,8 @@
 #include "startUp.h"
 
-#include <malloc.h>
-
 #include <utility>
 
+#include "brimlake/gameAndBlocks/gameRun.h"
 #include "brimlake/modules/loadLanguage.h"
 #include "brimlake/modules/settingsStore.h"
 #include "brimlake/settings/messages.h"
@@ -68,7 +67,8 @@ void showMemoryReadOut() {
     const auto readOut = stage()->add<Text>("", TextStyle{.size = 30});
     readOut->setPosition(70, 30);
     readOut->hold(std::make_shared<Subscription>(engine().simulation.listen([text = readOut.get()] {
-        text->setText(std::to_string((mallinfo2().uordblks + 512) / 1024) + "byte");
+        const std::size_t bytes = GameRun::current() ? GameRun::current()->lua().usedBytes() : 0;
+        text->setText(std::to_string((bytes + 512) / 1024) + "byte");
         text->toFront();
     })));
 }
