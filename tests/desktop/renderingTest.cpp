@@ -152,5 +152,22 @@ TEST_F(Rendering, LetterboxesAFullScreenLandscapeStageAndComesBack) {
     runUntil([&] { return desktop.window().geometry() == opening; });
 }
 
+TEST(UnderAWindowManager, FullScreenHasNoTitleBarAndTheWindowComesBack) {
+    const ScratchFolder home;
+    const ChildProcess manager({"openbox", "--sm-disable"}, {{"HOME", home.path()}}, Complaints::dropped);
+    waitFor("the window manager", [] { return !ownDisplay().xdotool({"get_num_desktops"}).empty(); });
+    RealWindow real;
+    const QWidget& window = real.desktop.window();
+    stage()->setBackground(green);
+    real.runUntil([&] { return window.isActiveWindow(); });
+    const QSize opening = window.size();
+    const auto topIsStage = [] { return ownDisplay().screenshot({640, 0, 641, 1}).at(0, 0) == Pixel::from(green); };
+
+    real.desktop.setFullScreen(true);
+    real.runUntil(topIsStage);
+    real.desktop.setFullScreen(false);
+    real.runUntil([&] { return !topIsStage() && window.size() == opening; });
+}
+
 }  // namespace
 }  // namespace brimlake

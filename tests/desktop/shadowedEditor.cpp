@@ -44,7 +44,8 @@ void ShadowedEditor::waitForSameScreen(const std::string& step) {
     const Bitmap expected = withoutTextFields(Driver::screenshot());
     try {
         editor->waitUntil("the screen after " + step, [&] {
-            return differingShare(withoutTextFields(editor->screenshot()), expected, colorTolerance) < pixelsAllowedToDiffer;
+            return differingShare(withoutTextFields(editor->screenshot()), expected, colorTolerance) <
+                   pixelsAllowedToDiffer;
         });
     } catch (const std::runtime_error& failure) {
         const std::string picture = builtProgram("lastExpected.png");

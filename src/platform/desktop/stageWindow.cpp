@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <QOpenGLContext>
 #include <QScreen>
-#include <QWindow>
 
 #include "platform/desktop/deliveries.h"
 #include "platform/desktop/renderer.h"
+#include "platform/desktop/windowManager.h"
 #include "platform/engine.h"
 
 namespace brimlake {
@@ -75,18 +75,14 @@ Point StageWindow::toStage(QPointF position) const {
     return stage()->letterbox({pixels.width(), pixels.height()}).inverse().map(pixel);
 }
 
-// The geometry is set as well as the state, because without a window manager nobody else would do it.
 void StageWindow::setFullScreen(bool fullScreen) {
-    if (fullScreen == normalGeometry_.has_value()) return;
-    show();
-    if (fullScreen) {
+    if (hasWindowManager()) {
+        setWindowState(windowState().setFlag(Qt::WindowFullScreen, fullScreen));
+    } else if (fullScreen && !normalGeometry_) {
         normalGeometry_ = geometry();
-        setWindowState(windowState() | Qt::WindowFullScreen);
-        windowHandle()->setGeometry(screen()->geometry());
-    } else {
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
-        if (!isMaximized()) windowHandle()->setGeometry(*normalGeometry_);
-        normalGeometry_.reset();
+        setGeometry(screen()->geometry());
+    } else if (!fullScreen && normalGeometry_) {
+        setGeometry(*std::exchange(normalGeometry_, {}));
     }
 }
 

@@ -58,7 +58,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     QWidget* clearSheet_ = new QWidget(this);
     QPointer<QWidget> keyboardKeeper_;
-    std::optional<QRect> normalGeometry_;  // while full screen
+    std::optional<QRect> normalGeometry_;  // while it fills a screen that has no window manager
     long drawnFrames_ = 0;
     int drawCalls_ = 0;
 };
