@@ -4,9 +4,11 @@
 #include <thread>
 
 #include "bench.h"
+#include "brimlake/gameAndBlocks/game.h"
 #include "brimlake/settings/colors.h"
 #include "platform/display/image.h"
 #include "platform/display/text.h"
+#include "support/projectBuilder.h"
 #include "support/window/realWindow.h"
 #include "support/window/runningProgram.h"
 
@@ -72,6 +74,20 @@ BENCHMARK(drawingNothing) {
     const long before = window.drawnFrames();
     window.run(2000);
     report("An unchanged screen, two seconds", window.drawnFrames() - before, atMost(0, "frames"));
+}
+
+BENCHMARK(leavingAStuckGame) {
+    RealWindow window;
+    const ProjectBuilder project;
+    project.background().script({block("start"), block("runLua", {text("while true do end")})});
+    window.drawFrame();
+    const double ms = medianMs(3, [&] {
+        bool isBack = false;
+        timers().after(nullptr, 0, [&] { scene_run_game([&] { isBack = true; }); });
+        const ChildProcess user({"xdotool", "sleep", "0.2", "key", "BackSpace"}, {}, Complaints::shown);
+        window.runUntil([&] { return isBack; });
+    });
+    report("Starting an endless script and leaving it by Backspace", ms, atMost(2000, "ms"));
 }
 
 BENCHMARK(startingTheEditor) {

@@ -30,10 +30,13 @@ TEST(Program, ASecondEditorLeavesTheFirstAloneAndACrashLocksNobodyOut) {
     EXPECT_FALSE(exists(inProgress));
 }
 
-TEST(Program, DrawsEveryPixelOfADenseScreen) {
+TEST(Program, DrawsAndTakesClicksInTheRightPlacesOnADenseScreen) {
     const UserAccount user;
     RunningProgram editor(user, builtProgram("brimlake"), {{"QT_SCALE_FACTOR", "2"}});
     editor.waitForColor({700, 5}, colors::topBar);
+    constexpr Point myProjects{360, 540}, sideOfAddButton{590, 1115};
+    editor.click(myProjects);
+    editor.waitForColor(sideOfAddButton, colors::roundButton);
 }
 
 }  // namespace

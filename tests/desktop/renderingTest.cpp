@@ -155,7 +155,11 @@ TEST_F(Rendering, LetterboxesAFullScreenLandscapeStageAndComesBack) {
 TEST(UnderAWindowManager, FullScreenHasNoTitleBarAndTheWindowComesBack) {
     const ScratchFolder home;
     const ChildProcess manager({"openbox", "--sm-disable"}, {{"HOME", home.path()}}, Complaints::dropped);
-    waitFor("the window manager", [] { return !ownDisplay().xdotool({"get_num_desktops"}).empty(); });
+    // It announces itself before it serves requests, so ask until one has been carried out.
+    waitFor("the window manager", [] {
+        ownDisplay().xdotool({"set_num_desktops", "7"});
+        return ownDisplay().xdotool({"get_num_desktops"}) == std::vector<std::string>{"7"};
+    });
     RealWindow real;
     const QWidget& window = real.desktop.window();
     stage()->setBackground(green);
