@@ -111,6 +111,16 @@ TEST_F(ScriptTab, HoldingABlockNearAnEdgeCarriesItToThatEndOfTheScript) {
     EXPECT_EQ(stored().size(), 61);
 }
 
+TEST_F(ScriptTab, ABlockDraggedAwayFromAnEdgeScrollsNothing) {
+    openLong(60);
+    view()->scrollTo(-2000);
+    Finger finger = longPress({gripX, view()->y() + 60});
+    finger.dragBy(0, 120).hold(500);
+    EXPECT_NEAR(view()->offset(), -2000, 1);
+    finger.dragBy(0, -100).hold(500);
+    EXPECT_GT(view()->offset(), -1900);
+}
+
 TEST_F(ScriptTab, TheBlockMenuActsOnTheSpan) {
     const struct {
         std::size_t index;

@@ -10,6 +10,8 @@ namespace {
 constexpr Color shadeColor = Color::black().withAlpha(0.5);
 // The view scrolls each frame by this share of the block's distance from the view's middle half.
 constexpr double autoScrollShare = 0.2;
+constexpr double beckoningScale = 1.08;
+constexpr double beckoningMs = 250;
 
 class BlockDrag {
 public:
@@ -17,7 +19,7 @@ public:
         : layer_(layer), view_(page.scroll), column_(column), move_(std::move(move)), dropped_(std::move(dropped)) {
         const auto shade = layer->add<Rect>(view_->width(), view_->height(), shadeColor);
         shade->setAnchor(0, 0);
-        swallowTouches(shade);
+        pressable(shade, {.action = [this] { beckon(); }});
 
         column.show(move_.rows(), {}, BlockColumn::Gap{move_.place(), blockHeight(move_.head().type)});
         block_ = column.draw(move_.head());
@@ -41,8 +43,15 @@ public:
     }
 
 private:
+    // Nothing else answers while a block floats, so it shows that it is the thing to touch.
+    void beckon() {
+        block_->setScale(beckoningScale);
+        transitions().start(block_, {.ms = beckoningMs, .easing = Easing::outQuad, .scale = 1});
+    }
+
     void hold(const TouchEvent& event) {
         isHeld_ = true;
+        calmTop_ = calmBottom_ = block_->y();
         block_->takeFocus(event);
     }
 
@@ -69,7 +78,11 @@ private:
 
     void autoScroll() {
         const double height = view_->height();
-        const double excess = block_->y() - std::clamp(block_->y(), height / 4, height * 3 / 4);
+        // A block taken near an edge and moved inwards must not send the script the other way, so the calm band begins
+        // wide enough to hold it and closes in behind it.
+        calmTop_ = std::min(std::max(calmTop_, block_->y()), height / 4);
+        calmBottom_ = std::max(std::min(calmBottom_, block_->y()), height * 3 / 4);
+        const double excess = block_->y() - std::clamp(block_->y(), calmTop_, calmBottom_);
         if (excess == 0) return;
         const double offset = view_->offset();
         const double lowest = std::min({height - view_->scrollLength(), offset, 0.0});
@@ -95,7 +108,7 @@ private:
         // A flick of the mouse outruns the neighbours; the block still lands where it was let go.
         while (passNeighbour()) continue;
         layer_->remove();
-        dropped_(move_, block_->y());
+        dropped_(move_, isFollowing_ ? block_->y() : column_.gapY() + view_->offset());
     }
 
     Ref<Group> layer_;
@@ -104,6 +117,8 @@ private:
     BlockMove move_;
     Dropped dropped_;
     Ref<DrawnBlock> block_;
+    double calmTop_ = 0;
+    double calmBottom_ = 0;
     bool isHeld_ = false;
     bool isFollowing_ = false;
 };
