@@ -46,6 +46,18 @@ ObjectEntry appendObject(const std::string& scene, ObjectEntry entry, const Make
     return entry;
 }
 
+std::vector<ObjectEntry> readRealObjects(const std::string& scene) {
+    std::vector<ObjectEntry> objects = readObjects(scene);
+    std::erase_if(objects, [](const ObjectEntry& entry) { return entry.isHeader(); });
+    return objects;
+}
+
+std::optional<std::string> backgroundFolder(const std::string& scene) {
+    const std::vector<ObjectEntry> objects = readRealObjects(scene);
+    if (objects.empty()) return std::nullopt;
+    return objectFolder(scene, objects.front().id);
+}
+
 SceneEntry addScene(const std::string& project, const std::string& name) {
     return appendScene(project, {name}, [&](const std::string& scene) { createScene(project, scene); });
 }

@@ -1,4 +1,4 @@
-// Making and deleting the folders of projects, scenes and objects.
+// Finding, making and deleting the folders of projects, scenes and objects.
 #pragma once
 
 #include <string>
@@ -6,6 +6,11 @@
 #include "brimlake/modules/records.h"
 
 namespace brimlake::funsP {
+
+// The entries of a scene's object list that have a folder, which group headers have not. The first is the background.
+std::vector<ObjectEntry> readRealObjects(const std::string& scene);
+// Nothing for a scene without objects.
+std::optional<std::string> backgroundFolder(const std::string& scene);
 
 // Whole operations, for screens. Each reads its list afresh, and takes the id, makes or deletes the folder and writes
 // the list in the safe order. A new entry goes to the end of its list.

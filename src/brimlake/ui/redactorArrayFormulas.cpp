@@ -1,5 +1,6 @@
 #include "brimlake/ui/redactorArrayFormulas.h"
 
+#include "brimlake/modules/projectFolders.h"
 #include "brimlake/modules/saveFiles.h"
 #include "brimlake/settings/colors.h"
 #include "brimlake/ui/redactorFormulas/snippets.h"
@@ -88,8 +89,7 @@ private:
 
     void choose(const Formula& snippet) {
         if (!snippet.front().value.is("touchesObject2")) return insert(snippet);
-        std::vector<ObjectEntry> objects = funsP::readObjects(app.idScene);
-        std::erase_if(objects, [](const ObjectEntry& entry) { return entry.isHeader(); });
+        const std::vector<ObjectEntry> objects = funsP::readRealObjects(app.idScene);
         newVatiants(namesOf(objects), [this, objects, token = snippet.front()](std::optional<std::size_t> row) {
             if (row) insert({{token.kind, token.value, objects[*row].id}});
         });

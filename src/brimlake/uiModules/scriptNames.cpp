@@ -1,5 +1,6 @@
 #include "brimlake/uiModules/scriptNames.h"
 
+#include "brimlake/modules/projectFolders.h"
 #include "brimlake/modules/saveFiles.h"
 #include "brimlake/settings/messages.h"
 #include "brimlake/settings/settings.h"
@@ -17,21 +18,14 @@ Names byId(const std::vector<Entry>& entries) {
     return names;
 }
 
-std::vector<ObjectEntry> sceneObjects() {
-    std::vector<ObjectEntry> objects = funsP::readObjects(app.idScene);
-    std::erase_if(objects, [](const ObjectEntry& entry) { return entry.isHeader(); });
-    return objects;
-}
-
 Names backgroundImages() {
-    const std::vector<ObjectEntry> objects = sceneObjects();
-    if (objects.empty()) return {};
-    return byId(funsP::readMedia(funsP::objectFolder(app.idScene, objects.front().id), MediaKind::image));
+    const auto background = funsP::backgroundFolder(app.idScene);
+    return background ? byId(funsP::readMedia(*background, MediaKind::image)) : Names{};
 }
 
 Names readNames(const std::string& kind) {
     if (kind == "function") return byId(funsP::readFunctions(app.idScene));
-    if (kind == "objects") return byId(sceneObjects());
+    if (kind == "objects") return byId(funsP::readRealObjects(app.idScene));
     if (kind == "backgrounds") return backgroundImages();
     if (kind == "scenes") return byId(funsP::readScenes(app.idProject));
     if (kind == "images") return byId(funsP::readMedia(app.idObject, MediaKind::image));

@@ -1,6 +1,7 @@
 #include "brimlake/gameAndBlocks/blocks/categoriesBlocks.h"
 
 #include "brimlake/gameAndBlocks/blocks/catalogue/catalogue.h"
+#include "brimlake/modules/projectFolders.h"
 #include "brimlake/modules/saveFiles.h"
 #include "brimlake/settings/settings.h"
 #include "words/blockCells.h"
@@ -90,9 +91,8 @@ std::optional<Id> firstMedium(const std::string& object, MediaKind kind) {
 }
 
 std::optional<Id> firstBackground() {
-    const std::vector<ObjectEntry> objects = funsP::readObjects(app.idScene);
-    if (objects.empty()) return std::nullopt;
-    return firstMedium(funsP::objectFolder(app.idScene, objects.front().id), MediaKind::image);
+    const auto background = funsP::backgroundFolder(app.idScene);
+    return background ? firstMedium(*background, MediaKind::image) : std::nullopt;
 }
 
 std::optional<Id> otherScene() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "brimlake/gameAndBlocks/blocks/fixedChoices.h"
+#include "brimlake/modules/projectFolders.h"
 #include "brimlake/modules/saveFiles.h"
 #include "brimlake/settings/settings.h"
 #include "brimlake/ui/scripts/newItems.h"
@@ -30,15 +31,9 @@ Rows fixedRows(PartKind kind) {
     return rows;
 }
 
-std::vector<ObjectEntry> allObjects() {
-    auto objects = funsP::readObjects(app.idScene);
-    std::erase_if(objects, [](const ObjectEntry& object) { return object.isHeader(); });
-    return objects;
-}
-
 // Without the background and the edited object.
 std::vector<ObjectEntry> otherObjects() {
-    auto objects = allObjects();
+    auto objects = funsP::readRealObjects(app.idScene);
     if (!objects.empty()) objects.erase(objects.begin());
     std::erase_if(
         objects, [](const ObjectEntry& object) { return funsP::objectFolder(app.idScene, object.id) == app.idObject; });
@@ -48,7 +43,7 @@ std::vector<ObjectEntry> otherObjects() {
 Rows objectRows(const std::string& blockType) {
     const bool isCollision = blockType == "collision" || blockType == "endedCollision";
     const ChoiceRow noObject{app.words[isCollision ? Word::anyObject : Word::thisObject], {"objects"}};
-    return followedBy({noObject}, "objects", isCollision ? allObjects() : otherObjects());
+    return followedBy({noObject}, "objects", isCollision ? funsP::readRealObjects(app.idScene) : otherObjects());
 }
 
 Rows sceneRows() {

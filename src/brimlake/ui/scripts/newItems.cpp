@@ -75,10 +75,9 @@ void importMedium(PartKind kind, const Ref<DisplayObject>& owner, const ItemCrea
     funsP::pickMedium(list.kind, whileAlive(owner, add));
 }
 
-std::string backgroundFolder() {
-    const auto objects = funsP::readObjects(app.idScene);
-    if (objects.empty() || objects.front().isHeader()) throw Error(Problem::damaged, app.idScene + "/objects.txt");
-    return funsP::objectFolder(app.idScene, objects.front().id);
+std::string sceneBackground() {
+    if (const auto folder = funsP::backgroundFolder(app.idScene)) return *folder;
+    throw Error(Problem::damaged, app.idScene + "/objects.txt");
 }
 
 }  // namespace
@@ -125,7 +124,7 @@ std::string storedKind(VariableKind kind, Locality locality) {
 
 MediaList mediaListOf(PartKind kind) {
     switch (kind) {
-        case PartKind::backgrounds: return {backgroundFolder(), MediaKind::image};
+        case PartKind::backgrounds: return {sceneBackground(), MediaKind::image};
         case PartKind::sounds: return {app.idObject, MediaKind::sound};
         case PartKind::videos: return {app.idObject, MediaKind::video};
         default: return {app.idObject, MediaKind::image};
