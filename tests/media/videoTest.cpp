@@ -4,6 +4,11 @@
 
 #include "media/realMediaTest.h"
 
+// The libraries under the video player set up some state for the whole process and never free it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libglib-2.0\nleak:libpulse\n";
+}
+
 namespace brimlake {
 namespace {
 
@@ -27,7 +32,9 @@ protected:
     bool turns(Color wanted) {
         return eventually([&] {
             const Color seen = stage()->sampleColor(middle);
-            return std::abs(seen.red - wanted.red) + std::abs(seen.green - wanted.green) + std::abs(seen.blue - wanted.blue) < 0.3;
+            return std::abs(seen.red - wanted.red) + std::abs(seen.green - wanted.green) +
+                       std::abs(seen.blue - wanted.blue) <
+                   0.3;
         });
     }
 

@@ -21,8 +21,7 @@ end
 
 -- A view that had the id before stays on screen.
 function named.createWebView(scene, id, address, x, y, width, height)
-    -- Fails for an id that can be no key, before there is a view that nothing could delete.
-    scene.WebViews[id] = nil
+    assert(id ~= nil and id == id, "this id cannot name a view")
     local view = views.web(scene.cameraGroup, width, height)
     scene.WebViews[id] = view
     view.x, view.y = x, y
