@@ -4,6 +4,7 @@ max_line_length = 120
 -- What the bindings provide. docs/gameScript.md describes it.
 read_globals = {
     "app", "utils", "plugins", "funsP", "display", "input", "timers", "tweens", "game", "check",
+    "audio", "device", "network", "views",
     math = {fields = {"round"}},
     string = {fields = {"split"}},
 }

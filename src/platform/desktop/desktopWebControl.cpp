@@ -31,9 +31,13 @@ auto loadModule() {
     const ssize_t size = brimlakeWebModuleEnd - brimlakeWebModule;
     const int file = memfd_create("webEngine", MFD_CLOEXEC);
     const bool isWritten = write(file, brimlakeWebModule, size) == size;
-    void* module = isWritten ? dlopen(("/proc/self/fd/" + std::to_string(file)).c_str(), RTLD_LAZY) : nullptr;
-    close(file);
-    if (!module) refuse(isWritten ? dlerror() : "out of memory");
+    // A debugger opens the module by this name too: so the file stays open, and the name does not say "self".
+    const std::string path = "/proc/" + std::to_string(getpid()) + "/fd/" + std::to_string(file);
+    void* module = isWritten ? dlopen(path.c_str(), RTLD_LAZY) : nullptr;
+    if (!module) {
+        close(file);
+        refuse(isWritten ? dlerror() : "out of memory");
+    }
     return reinterpret_cast<decltype(&brimlakeMakePageWidget)>(dlsym(module, "brimlakeMakePageWidget"));
 }
 

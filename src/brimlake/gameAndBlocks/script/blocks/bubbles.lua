@@ -1,4 +1,5 @@
 -- Speech and thought bubbles. An object has at most one, in its field `think`.
+local shownValue = require("script.values").shownValue
 local thread = require("plugins.thread")
 
 local bubbles = {}

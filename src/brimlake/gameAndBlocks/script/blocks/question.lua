@@ -1,5 +1,6 @@
 -- The dialog in which a game asks the player for a text. The game runs on beneath it.
 local events = require("script.events")
+local shownValue = require("script.values").shownValue
 
 local question = {}
 
