@@ -21,6 +21,11 @@ protected:
         return views[0];
     }
 
+    static void placeNativeViews() {
+        DrawList frame{.width = 720, .height = 1280};
+        stage()->drawFrame(frame);
+    }
+
     const Selector first = pick("globalVariable", 1), clip = pick("videos", 1);
     const Formula name = text("x");
     const BlockRecord video = block("createVideo", {clip, num(200), num(100), num(10), num(20)});
@@ -130,7 +135,7 @@ TEST_F(ViewBlocks, AWebViewObeysItsBlocksAndLoadsOnlyWebAddresses) {
          block("setWebViewWidth", {name, num(300)}), block("setWebViewHeight", {name, num(400)}),
          block("wait", {num(1)}), block("deleteWebView", {name}), block("deleteWebView", {name}), addTo(1)});
     EXPECT_THAT(pages.at(0).log, ElementsAre("https://a", "http://b", "back", "forward", "stop", "reload"));
-    screenshot();
+    placeNativeViews();
     EXPECT_EQ(pages[0].placement.value().box, (Box{220, 420, 520, 820}));
     wait(1100);
     EXPECT_FALSE(pages[0].isOpen);
@@ -153,7 +158,7 @@ TEST_F(ViewBlocks, ViewsLeaveTheScreenWithTheirSceneAndComeBackWithIt) {
           block("continueScene", {pick("scenes", other.entry.id)})})
         .frames(1);
     const auto onScreen = [&] {
-        screenshot();
+        placeNativeViews();
         return shown<Video>().size() + shown<TextInput>().size() + pages.at(0).placement.has_value();
     };
     EXPECT_EQ(onScreen(), 3u);

@@ -61,7 +61,7 @@ private:
 struct FakeWebPage {
     // Addresses loaded and commands performed ("back", "forward", "stop", "reload"), in order.
     std::vector<std::string> log;
-    // As of the last frame drawn, for instance by `Driver::screenshot`.
+    // As of the last `Stage::drawFrame`.
     std::optional<NativePlacement> placement;
     bool isOpen = true;
 };

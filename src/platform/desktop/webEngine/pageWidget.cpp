@@ -8,9 +8,22 @@
 namespace brimlake {
 namespace {
 
-class GuardedPage : public QWebEnginePage {
+// The views that are open together share their cookies, in memory only, and the last one takes them along.
+std::shared_ptr<QWebEngineProfile> sharedProfile() {
+    static std::weak_ptr<QWebEngineProfile> current;
+    auto profile = current.lock();
+    if (!profile) current = profile = std::make_shared<QWebEngineProfile>();
+    return profile;
+}
+
+// A base class, because a profile has to outlive its pages.
+struct ProfileHolder {
+    std::shared_ptr<QWebEngineProfile> heldProfile = sharedProfile();
+};
+
+class GuardedPage : ProfileHolder, public QWebEnginePage {
 public:
-    using QWebEnginePage::QWebEnginePage;
+    explicit GuardedPage(QObject* parent) : QWebEnginePage(heldProfile.get(), parent) {}
 
 protected:
     // Asked for links, scripts and redirects alike. Pages make frames out of their own data all the time.
@@ -29,14 +42,6 @@ protected:
 
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
 };
-
-// The views that are open together share their cookies, in memory only, and the last one takes them along.
-std::shared_ptr<QWebEngineProfile> sharedProfile() {
-    static std::weak_ptr<QWebEngineProfile> current;
-    auto profile = current.lock();
-    if (!profile) current = profile = std::make_shared<QWebEngineProfile>();
-    return profile;
-}
 
 class PageView final : public QWebEngineView, public PageWidget {
 public:
@@ -71,8 +76,8 @@ public:
     }
 
 private:
-    std::shared_ptr<QWebEngineProfile> profile_ = sharedProfile();
-    GuardedPage page_{profile_.get()};
+    // A child and not a member: the view still uses it while it is being destroyed.
+    GuardedPage& page_ = *new GuardedPage(this);
     double zoom_ = 1;
 };
 
