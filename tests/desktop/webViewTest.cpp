@@ -63,8 +63,22 @@ TEST_F(RealWebView, ShowsPagesKeepsTheirHistoryAndLeavesTheGameItsKeys) {
     waitForScreen(red);
     view->remove();
     waitForScreen(black);
-    open("/blue");
-    waitForScreen(blue);
+    open("/red");
+    waitForScreen(red);
+}
+
+TEST_F(RealWebView, APageTakesKeysOnceClickedButCannotKeepThePlayerIn) {
+    servePage("/greedy",
+              "<body style='background:#f00'><script>onkeydown = event => { event.preventDefault(); fetch('/key') "
+              "}</script>");
+    open("/greedy");
+    waitForScreen(red);
+    click(middle);
+    display.pressKey("a");
+    runUntil([&] { return server.count("/key") == 1; });
+    display.xdotool({"key", "--delay", "200", "Escape", "z"});
+    runUntil([&] { return keys.size() >= 2; });
+    EXPECT_EQ(keys.front(), "+z");
 }
 
 TEST_F(RealWebView, APageReachesNoLocalFile) {

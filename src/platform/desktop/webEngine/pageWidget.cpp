@@ -1,5 +1,7 @@
 #include "platform/desktop/webEngine/pageWidget.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -73,6 +75,20 @@ public:
         constexpr double smallest = 0.25, largest = 5;  // the engine ignores any other
         zoom_ = std::clamp(factor, smallest, largest);
         page_.setZoomFactor(zoom_);
+    }
+
+protected:
+    // Keys go to an inner widget that the engine makes and replaces as it likes.
+    void childEvent(QChildEvent* event) override {
+        if (event->added()) event->child()->installEventFilter(this);
+        QWebEngineView::childEvent(event);
+    }
+
+    // Escape gives the keyboard back to the game, so no page may swallow it.
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+        QCoreApplication::sendEvent(parent(), event);
+        return true;
     }
 
 private:
