@@ -22,7 +22,7 @@ TEST_F(SpeechBlocks, ABubbleFollowsItsObjectUntilTheFirstTimeIsUp) {
     EXPECT_TRUE(shows("Hi"));
     wait(1500);
     EXPECT_FALSE(shows("Hi"));
-    EXPECT_EQ(label("42")->position(), (Point{190, -140}));
+    EXPECT_EQ(label("42")->position(), (Point{180, -150}));
     EXPECT_EQ(icon("sprites/thinks.png")->position(), (Point{103, -30}));
     wait(600);
     EXPECT_FALSE(shows("42"));

@@ -5,8 +5,7 @@ local thread = require("plugins.thread")
 local bubbles = {}
 
 local SIDE, CORNER_RADIUS = 200, 15
-local TEXT_STYLE = {size = 25, width = 190, height = 190, color = {0, 0, 0}}
-local TEXT_INSET = 10
+local TEXT_STYLE = {size = 25, width = 170, height = 170, color = {0, 0, 0}}
 local TAIL_SCALE, TAIL_INSET = 0.17, 23
 local TAILS = {
     say = {picture = "sprites/says.png", drop = 15},
@@ -21,7 +20,7 @@ local function place(bubble, target, tail)
     local distance = (target.width + SIDE) / 2
     local x, y = target.x + distance, target.y - distance
     bubble.x, bubble.y = x, y
-    bubble.text.x, bubble.text.y = x + TEXT_INSET, y + TEXT_INSET
+    bubble.text.x, bubble.text.y = x, y
     bubble.carbon.x, bubble.carbon.y = x - SIDE / 2 + TAIL_INSET, y + SIDE / 2 + tail.drop
 end
 
