@@ -73,10 +73,15 @@ TEST_F(RealWebView, APageTakesKeysOnceClickedButCannotKeepThePlayerIn) {
               "}</script>");
     open("/greedy");
     waitForScreen(red);
-    click(middle);
-    display.pressKey("a");
-    runUntil([&] { return server.count("/key") == 1; });
-    display.xdotool({"key", "--delay", "200", "Escape", "z"});
+    // The engine drops input for a moment after a page first shows.
+    const auto tryAKey = [&] {
+        click(middle);
+        display.pressKey("a");
+        run(200);
+    };
+    waitFor(
+        "a key in the page", [&] { return server.count("/key") > 0; }, tryAKey);
+    display.xdotool({"key", "Escape", "z"});
     runUntil([&] { return keys.size() >= 2; });
     EXPECT_EQ(keys.front(), "+z");
 }

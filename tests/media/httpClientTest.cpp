@@ -16,7 +16,9 @@ protected:
         return response.value();
     }
 
-    std::string redirectTo(const std::string& address) { return server.reply("", 302, "Location: " + address + "\r\n"); }
+    std::string redirectTo(const std::string& address) {
+        return server.reply("", 302, "Location: " + address + "\r\n");
+    }
 
     LoopbackServer server;
 };
@@ -75,9 +77,11 @@ TEST_F(Http, ACertificateThatNobodyVouchesForIsRefused) {
     const QString key = QString::fromStdString(testHost.outside("key.pem"));
     const QString certificate = QString::fromStdString(testHost.outside("certificate.pem"));
     QProcess openssl;
-    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", certificate});
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout", key,
+                              "-out", certificate});
     ASSERT_TRUE(openssl.waitForFinished());
-    openssl.start("openssl", {"s_server", "-accept", "127.0.0.1:0", "-www", "-naccept", "1", "-key", key, "-cert", certificate});
+    openssl.start("openssl",
+                  {"s_server", "-accept", "127.0.0.1:0", "-www", "-naccept", "1", "-key", key, "-cert", certificate});
     QByteArray output;
     QRegularExpressionMatch listening;
     ASSERT_TRUE(eventually([&] {

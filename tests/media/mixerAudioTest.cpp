@@ -15,7 +15,8 @@ protected:
     // Every sample has the same value, so what the mix holds at any moment shows what is playing.
     std::shared_ptr<Sound> level(int value, double seconds) {
         const std::string samples = std::to_string(value) + "/32768";
-        return audio->load(synthesize("sound.mp3", "aevalsrc=" + samples + "|" + samples + ":s=44100:d=" + std::to_string(seconds), "-f wav"));
+        return audio->load(synthesize(
+            "sound.mp3", "aevalsrc=" + samples + "|" + samples + ":s=44100:d=" + std::to_string(seconds), "-f wav"));
     }
 
     bool mixBecomes(int value) {

@@ -24,7 +24,8 @@ protected:
     void open(const std::string& base) {
         if (app.scene.empty()) {
             app.idObject = ProjectBuilder().object("Cat").image("a").folder;
-            topBar(registerScreen("scripts").chrome, {.title = "Editor", .back = [this](BackSource) { ++editorBacks; }});
+            topBar(registerScreen("scripts").chrome,
+                   {.title = "Editor", .back = [this](BackSource) { ++editorBacks; }});
         }
         scene_readySprites([this] { ++added; }, base);
     }
@@ -46,8 +47,12 @@ protected:
         std::erase(texts, app.words[Word::loadingSprites]);
         return texts;
     }
-    bool rowsCome(std::size_t count) { return eventually([&] { return rows().size() == count; }); }
-    bool failureShows() { return eventually([] { return shows(app.words[Word::spritesFailed]); }); }
+    bool rowsCome(std::size_t count) {
+        return eventually([&] { return rows().size() == count; });
+    }
+    bool failureShows() {
+        return eventually([] { return shows(app.words[Word::spritesFailed]); });
+    }
     void dismissFailure() {
         settle();
         tap(label(app.words[Word::ok]));
@@ -137,7 +142,8 @@ TEST_F(ReadySprites, ARemoteCatalogueReachesNoFileAndNamesNone) {
 }
 
 TEST_F(ReadySprites, AnUnusableCatalogueClosesTheLibraryWithAMessage) {
-    for (const std::string& bytes : {server.reply("[]", 500), server.reply("[{"), server.reply("7"), std::string("?")}) {
+    for (const std::string& bytes :
+         {server.reply("[]", 500), server.reply("[{"), server.reply("7"), std::string("?")}) {
         server.serve("/sprites.json", bytes);
         open(server.address());
         ASSERT_TRUE(failureShows()) << bytes;

@@ -9,9 +9,7 @@ namespace {
 
 class SpriteViewer : public AppTest {
 protected:
-    SpriteViewer() {
-        topBar(registerScreen("scripts").chrome, {.title = "Editor"});
-    }
+    SpriteViewer() { topBar(registerScreen("scripts").chrome, {.title = "Editor"}); }
 };
 
 TEST_F(SpriteViewer, TheLongerSideFitsTheWidthAndABrokenFileShowsThePlaceholder) {

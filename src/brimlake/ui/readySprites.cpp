@@ -57,10 +57,12 @@ class SpriteLibrary {
 public:
     SpriteLibrary(const Overlay& overlay, Action onAdded, const std::string& baseAddress)
         : overlay_(overlay), onAdded_(std::move(onAdded)), baseAddress_(baseAddress) {
-        const TopBar bar = topBar(overlay.chrome, {.title = Word::readySprites, .back = [this](BackSource) { overlay_.close(); }});
+        const TopBar bar =
+            topBar(overlay.chrome, {.title = Word::readySprites, .back = [this](BackSource) { overlay_.close(); }});
         list_ = scrollViewBelow(bar, overlay);
         showWaitingText();
-        fetch(baseAddress + "/sprites.json", overlay.chrome, [this](const HttpResponse& answer) { takeCatalogue(answer); });
+        fetch(baseAddress + "/sprites.json", overlay.chrome,
+              [this](const HttpResponse& answer) { takeCatalogue(answer); });
     }
 
 private:
@@ -118,10 +120,11 @@ private:
     // Rows stand in the order of their arrival, so none moves from under a finger.
     void addRow(const SpriteRecord& record, const Picture& picture) {
         const auto row = drawRow(*page_, rowCount_++ * rowHeight(), record.name, picture);
-        pressable(row, {.feedback = [row = row.get()](bool pressed) { row->setFill(pressed ? pressedFill : colors::row); },
-                        .action = [this, record] { pick(record); },
-                        .scroll = list_,
-                        .isEnabled = [this] { return !isPicking_; }});
+        pressable(row,
+                  {.feedback = [row = row.get()](bool pressed) { row->setFill(pressed ? pressedFill : colors::row); },
+                   .action = [this, record] { pick(record); },
+                   .scroll = list_,
+                   .isEnabled = [this] { return !isPicking_; }});
         list_->setScrollLength(rowCount_ * rowHeight() + contentWidth / 1.5);
     }
 

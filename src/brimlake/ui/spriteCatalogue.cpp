@@ -15,7 +15,8 @@ std::string textOf(const nlohmann::json& record, const char* key) {
 
 }  // namespace
 
-std::optional<std::vector<SpriteRecord>> decodeSpriteCatalogue(const std::string& text, const std::string& baseAddress, Language language) {
+std::optional<std::vector<SpriteRecord>> decodeSpriteCatalogue(const std::string& text, const std::string& baseAddress,
+                                                               Language language) {
     const auto document = nlohmann::json::parse(text, nullptr, false);
     if (!document.is_structured()) return std::nullopt;
 

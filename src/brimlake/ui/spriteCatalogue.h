@@ -16,6 +16,7 @@ struct SpriteRecord {
 
 // Nothing when the text is no JSON array or object. Only a catalogue among the resources may link to resources, which
 // it does relative to its own address.
-std::optional<std::vector<SpriteRecord>> decodeSpriteCatalogue(const std::string& text, const std::string& baseAddress, Language language);
+std::optional<std::vector<SpriteRecord>> decodeSpriteCatalogue(const std::string& text, const std::string& baseAddress,
+                                                               Language language);
 
 }  // namespace brimlake
