@@ -57,7 +57,13 @@ void TextInput::placeControl(const std::optional<NativePlacement>& placement) {
 void TextInput::drawStandIn(Painter& painter, const Placement& at) const {
     const Box box = anchoredBox(size());
     const Color ground = Color::white();
-    if (look_.hasBackground) painter.fillBox(at, box, {ground, ground, ground, ground});
+    if (look_.hasBackground) {
+        // The edge lies outside the control, and is all that shows of an empty field in a white game.
+        constexpr double edge = 2;
+        constexpr Color grey = Color::rgb(150, 150, 150);
+        painter.roundedBox(at, box.grownBy(edge / 2), 0, edge, grey);
+        painter.fillBox(at, box, {ground, ground, ground, ground});
+    }
     if (isControlOnScreen()) return;
 
     constexpr double padding = 6;
