@@ -42,7 +42,8 @@ function values.shownValue(value)
 end
 
 function encodeList(list)
-    if #list == 1 then return values.shownValue(list[1]) end
+    -- Not a tail call: a list that holds itself must run out of stack, and not run for ever.
+    if #list == 1 then return (values.shownValue(list[1])) end
     local lines = {}
     for position = 1, #list do lines[position] = values.shownValue(list[position]) end
     return table.concat(lines, "\n")

@@ -1,0 +1,136 @@
+// Games, played through the real generator.
+
+#include "bench.h"
+#include "brimlake/gameAndBlocks/game.h"
+#include "brimlake/gameAndBlocks/gameRun.h"
+#include "brimlake/modules/loadLanguage.h"
+#include "brimlake/settings/settings.h"
+#include "support/driver.h"
+#include "support/projectBuilder.h"
+#include "support/window/realWindow.h"
+
+namespace brimlake {
+namespace {
+
+struct HeadlessApp : Driver {
+    HeadlessApp() {
+        loadSettings();
+        app.words = loadLanguage(Language::english);
+    }
+};
+
+void startGame() {
+    engine().dispatch([] { scene_run_game([] {}); });
+}
+
+// A game that has failed, or has done nothing, would measure very well.
+void require(const std::string& condition) {
+    const std::string check = "local scene = require('script.scenes').Scenes.select assert(" + condition + ")";
+    if (!GameRun::current() || GameRun::current()->lua().run(check, "check")) throw std::runtime_error("not so: " + condition);
+}
+
+void buildSwarm(int clones) {
+    const Formula anywhere = call("random", {num(-300), num(300)});
+    ProjectBuilder().object("Bee").image("bee", 32, 32).script({
+        block("start"),
+        block("for", {num(1), num(clones), pick("globalVariable")}),
+        block("setPosition", {anywhere, anywhere}),
+        block("clone", {pick("objects")}),
+        block("endFor"),
+        block("startClone"),
+        block("cycleForever"),
+        block("goSteps", {num(3)}),
+        block("editRotateRight", {num(2)}),
+        block("endCycleForever"),
+    });
+}
+
+void requireSwarm(int clones) {
+    require("scene.objects.object_2.clones[" + std::to_string(clones) + "].rotation > 0");
+}
+
+double swarmFrameMs(int clones) {
+    HeadlessApp driver;
+    buildSwarm(clones);
+    startGame();
+    driver.frames(30);
+    requireSwarm(clones);
+    return medianMs(200, [&] { driver.frames(1); });
+}
+
+Script scriptOf50Blocks(int seed) {
+    const Selector total = pick("globalVariable", 1);
+    Script script;
+    for (int part = 0; part < 5; ++part) {
+        const Formula number = num(seed * 10 + part);
+        script.insert(script.end(), {
+            block("start"),
+            block("editVariable", {total, num(1)}),
+            block("cycleForever"),
+            block("if", {fn("positionX") + fn("<") + number}),
+            block("setPosition", {call("random", {num(-100), number}), number}),
+            block("setSize", {number + op("÷") + num(20)}),
+            block("endIf"),
+            block("editColor", {call("sinus", {number})}),
+            block("wait", {num(0.5)}),
+            block("endCycleForever"),
+        });
+    }
+    return script;
+}
+
+}  // namespace
+
+BENCHMARK(countingLoop) {
+    const double ms = medianOf(5, [] {
+        HeadlessApp driver;
+        ProjectBuilder project;
+        for (const Id id : {1, 2}) project.variable(id, "number");
+        project.background().script({
+            block("start"),
+            block("for", {num(1), num(2'000'000), pick("globalVariable", 1)}),
+            block("setVariable", {pick("globalVariable", 2), globalVariable(2) + op("+") + globalVariable(1)}),
+            block("if", {globalVariable(2) + fn("<") + num(0)}),
+            block("stopScript"),
+            block("endIf"),
+            block("endFor"),
+        });
+        startGame();
+        const double frameTime = elapsedMs([&] { driver.frames(1); });
+        require("var_2 == 2000001000000");
+        return frameTime;
+    });
+    report("a loop of 2,000,000 passes", ms, atMost(350, "ms"));
+}
+
+BENCHMARK(cloneLogic) {
+    report("2,000 moving clones, a frame's logic", swarmFrameMs(2000), atMost(3, "ms"));
+    report("10,000 moving clones, a frame's logic", swarmFrameMs(10000), atMost(15, "ms"));
+}
+
+BENCHMARK(clonesInTheWindow) {
+    RealWindow window;
+    buildSwarm(2000);
+    startGame();
+    report("2,000 moving clones in the window", window.framesPerSecond(), fullFrameRate());
+    requireSwarm(2000);
+}
+
+BENCHMARK(startingALargeGame) {
+    HeadlessApp driver;
+    const ProjectBuilder project;
+    project.variable(1, "scripts started");
+    for (int object = 0; object < 200; ++object) project.object("Object").image("look").script(scriptOf50Blocks(object));
+    const double ms = medianOf(5, [&] {
+        const double startTime = elapsedMs([&] {
+            startGame();
+            driver.frames(1);
+        });
+        require("var_1 == 1000");
+        driver.pressKey(keys::back);
+        return startTime;
+    });
+    report("200 objects, 10,000 blocks: to the first frame", ms, atMost(500, "ms"));
+}
+
+}  // namespace brimlake

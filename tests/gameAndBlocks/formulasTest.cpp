@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "brimlake/gameAndBlocks/formulas/allFormulas.h"
+#include "brimlake/gameAndBlocks/formulas/formulaCheck.h"
+#include "platform/core/strings.h"
+#include "plugins/noise.h"
+#include "support/gameTest.h"
+
+namespace brimlake {
+namespace {
+
+struct Case {
+    Formula formula;
+    std::string value;  // "failed" for a formula that fails
+};
+
+class Formulas : public GameTest {
+protected:
+    void expectInGame(const std::vector<Case>& cases, const Script& before = {}) {
+        for (const auto& [formula, value] : cases) {
+            Script script = before;
+            script.insert(script.end(), {setVariable(1, text("failed")), setVariable(1, formula)});
+            run(script);
+            EXPECT_EQ(variable(1), value) << "case " << &formula - &cases[0].formula;
+        }
+    }
+
+    static std::string preview(const Formula& formula) {
+        const auto value = previewFormula(formula, {{"it's", 1}, {"other", 2}});
+        if (!value) return "failed";
+        if (const auto* number = std::get_if<double>(&*value)) return numberText(*number);
+        if (const auto* truth = std::get_if<bool>(&*value)) return *truth ? "true" : "false";
+        return std::get<std::string>(*value);
+    }
+};
+
+TEST_F(Formulas, GiveTheSameInTheGameAndInTheEditor) {
+    const std::vector<Case> cases = {
+        {{{"number", 1}, {"number", 2}, {"number", "."}, {"number", 5}}, "12.5"},
+        {{{"number", 5}, {"number", -3}}, "2"},
+        {{{"number", "7"}}, "0"},
+        {num(7) + op("÷") + num(2) + op("-") + op("-") + text("1") + op("×") + num(2), "5.5"},
+        {fn("not") + op("(") + num(1) + fn("≥") + num(2) + fn("or") + num(1) + op("=") + text("1") + op(")"), "true"},
+        {text("it's\r\nmine"), "it's\nmine"},
+        {text(R"(a\tb\n\065C:\games\\)"), "a\tb\nAC:games\\"},
+        {text(R"(\' .. os.time() .. \')"), "' .. os.time() .. '"},
+        {call("sinus", {num(30)}) + op("+") + call("cosine", {num(180)}) + op("+") + call("tangent", {num(45)}), "0.5"},
+        {call("arcsine", {num(1)}) + op("+") + call("arccosine", {num(-1)}) + op("+") + call("arctangent", {num(1)}), "315"},
+        {call("arctangent2", {num(-1), num(0)}), "-90"},
+        {call("naturalLogarithm", {call("exponent", {num(2)})}) + op("+") + call("decimalLogarithm", {num(1000)}), "5"},
+        {call("degree", {call("root", {num(9)}), call("absoluteValue", {num(-2)})}), "9"},
+        {call("maximum", {num(1), call("minimum", {num(7), num(4)}), num(2)}), "4"},
+        {call("round", {num(-2.5)}), "-2"},
+        {call("roundDown", {num(-0.5)}), "-1"},
+        {call("roundUp", {num(2)}), "3"},
+        {call("modulo", {num(-3), num(2)}), "-1"},
+        {call("random", {num(1.2), num(1.9)}), "1"},
+        {call("ternaryExpression", {fn("true"), fn("false"), num(3)}), "3"},
+        {call("length", {text("ёжик")}), "4"},
+        {call("characterFromText", {num(2), text("ёжик")}), "ж"},
+        {call("characterFromText", {num(9), text("ёжик")}), ""},
+        {call("connect2", {text("a"), num(1), call("connect", {text("b"), text("c")})}), "a1bc"},
+        {call("connect", {text("a"), fn("true")}), "failed"},
+        {call("regularExpression", {text(" an? ([^ .]+)"), text("I am a panda.")}), "panda"},
+        {call("perlinNoise", {num(0.3), num(0.7), num(0)}), numberText(noise(100000.3, 100000.7))},
+        {fn("language"), "en-EN"},
+    };
+    expectInGame(cases);
+    for (const auto& [formula, value] : cases) EXPECT_EQ(preview(formula), value);
+}
+
+TEST_F(Formulas, ReadArraysAndJson) {
+    const Formula list = globalArray(1);
+    const auto add = [](Formula value) { return block("addElementArray", {value, pick("globalArray", 1)}); };
+    expectInGame(
+        {
+            {call("lengthArray", {call("levelingArray", {list})}), "4"},
+            {call("elementArray", {num(4), list}), "false"},
+            {call("elementArray", {num(5), list}), ""},
+            {call("indexArray", {list, num(7)}), "2"},
+            {call("containsArray", {list, text("7")}), "false"},
+            {call("containsArray", {num(1), num(1)}), "failed"},
+            {call("array2json", {list}), R"(["a\"",7,7,false])"},
+            {call("json2array", {text(R"(["",1,"b"])")}), "1\\nb"},
+            {call("json2array", {text("{oops")}), ""},
+            {call("json2array", {text("[[1]]")}), "failed"},
+            {call("random", {num(3), num(1)}), "failed"},
+        },
+        {add(text("a\"")), add(num(7)), add(num(7)), add(fn("false"))});
+}
+
+TEST_F(Formulas, ReadTheActingObjectAndTheScreen) {
+    hero.image("it's \\ second", plainPng(100, 100, Color::rgb(255, 0, 0)));
+    expectInGame(
+        {
+            {fn("size"), "50"},
+            {fn("transparency"), "0"},
+            {fn("positionY"), "0"},
+            {fn("speedX") + op("+") + fn("speedY") + op("+") + fn("angularVelocity") + op("+") + fn("myName"), "0"},
+            {call("connect2", {fn("numberImage"), fn("countImages"), fn("nameImage")}), "22it's \\ second"},
+            {call("connect", {fn("displayWidth"), fn("displayActualHeight")}), "7201280"},
+            {call("displayPositionColor", {num(20), num(20)}), "#FF0000"},
+            {call("displayPositionColor", {num(30), num(0)}), "#FFFFFF"},
+        },
+        {block("setSize", {num(50)}), block("nextImage")});
+}
+
+TEST_F(Formulas, TheEditorsCheckHasSampleValuesAndRefusesWhatCannotRun) {
+    const Case cases[] = {
+        {globalVariable(1) + op("+") + fn("positionX") + op("+") + fn("size"), "100"},
+        {localArray(1), ""},
+        {call("connect", {fn("countImages"), fn("nameImage")}), "2it's"},
+        {call("random", {num(3), num(1)}), "3"},
+        {fn("touchesObject2"), "false"},
+        {{}, "failed"},
+        {op("(") + num(1) + op("+"), "failed"},
+        {fn("sinus"), "failed"},
+        {text("open\\"), "failed"},
+        {call("regularExpression", {text("a*a*a*a*a*a*a*a*a*a*a*a*b"), text(std::string(200, 'a'))}), "failed"},
+    };
+    for (const auto& [formula, value] : cases) EXPECT_EQ(preview(formula), value);
+    EXPECT_FALSE(checkExpression("(function() while true do end end)()"));
+    EXPECT_FALSE(checkExpression("io or funsP or display"));
+}
+
+TEST_F(Formulas, ThePaletteOffersEveryNameWithAMeaningAndEachSampleRuns) {
+    std::set<std::string> offered = {"+", "×", "÷", "lengthArray", "elementArray", "containsArray", "indexArray", "levelingArray"};
+    std::vector<Case> cases;
+    using enum FormulaCategory;
+    for (const FormulaCategory category : {functions, properties, device, logics}) {
+        for (const SnippetGroup& group : allCategotiesAndFormulas(category)) {
+            EXPECT_FALSE(group.label.empty());
+            for (const Formula& snippet : group.snippets) {
+                for (const FormulaToken& token : snippet) {
+                    if (token.kind == "function") offered.insert(*token.value.text());
+                }
+                if (category == logics) continue;
+                EXPECT_NE(preview(snippet), "failed") << *snippet[0].value.text();
+                cases.push_back({op("(") + snippet + op(")") + fn("≠") + globalVariable(99), "true"});
+            }
+        }
+    }
+    expectInGame(cases);
+    for (const auto& [name, lua] : calculateGameFormulas()) EXPECT_TRUE(offered.contains(name)) << name;
+    for (const std::string& name : offered) EXPECT_NE(nameFormulas(name).value_or(""), "") << name;
+}
+
+TEST(Noise, IsContinuousAndFillsItsRange) {
+    double lowest = 0, highest = 0;
+    for (double x = -40; x < 40; x += 0.037) {
+        for (double y = -3; y < 3; y += 0.11) {
+            const double value = noise(x, y);
+            ASSERT_NEAR(value, noise(x + 0.001, y - 0.001), 0.02) << x << ", " << y;
+            lowest = std::min(lowest, value);
+            highest = std::max(highest, value);
+        }
+    }
+    EXPECT_LT(lowest, -0.95);
+    EXPECT_GT(highest, 0.95);
+    EXPECT_EQ(noise(0, 0), 0);
+    EXPECT_EQ(noise(1.5, 2, 7), noise(1.5, 2, 7));
+    EXPECT_NE(noise(1.5, 2, 7), noise(1.5, 2, 500));
+    EXPECT_ANY_THROW(noise(0, 0, -1));
+}
+
+TEST_F(Formulas, NoiseDoesNotMakeRandomRepeat) {
+    const Formula draw = call("perlinNoise", {num(1), num(2), num(3)}) + op("+") + call("random", {});
+    run({setVariable(1, draw), setVariable(2, draw)});
+    EXPECT_NE(variable(1), variable(2));
+}
+
+}  // namespace
+}  // namespace brimlake

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "brimlake/gameAndBlocks/lua/luaState.h"
+#include "platform/core/strings.h"
+#include "support/gameTest.h"
+
+namespace brimlake {
+namespace {
+
+using testing::HasSubstr;
+
+class Sandbox : public GameTest {
+protected:
+    // All results of an expression, or "error".
+    static std::string results(const std::string& expression) {
+        return lua("(function(ok, ...) local all = {...} for i = 1, select('#', ...) do all[i] = tostring(all[i]) end "
+                   "return ok and table.concat(all, '|') or 'error' end)(pcall(function() return " + expression + " end))");
+    }
+};
+
+TEST_F(Sandbox, NothingInItReachesTheMachine) {
+    play();
+    EXPECT_EQ(lua("io or debug or package or jit or ffi or dofile or loadfile or module or newproxy or string.dump or "
+                  "os.execute or os.remove or os.rename or os.exit or os.getenv or os.tmpname or os.setlocale or "
+                  "getfenv(0).io or getfenv(print).io or getmetatable('').__index.dump or getmetatable(hero) or "
+                  "scene.mainGroup.parent or loadstring('\\27LJ\\2\\0')"),
+              "nil");
+    for (const char* attempt : {"require('ffi')", "require('os')", "require('script...lua.sandbox')", "setmetatable(hero, {})",
+                                "hero.translate({}, 1, 1)", "hero.setFile(scene.mainGroup, 'images/menu.png', 'resources')"}) {
+        EXPECT_EQ(results(attempt), "error") << attempt;
+    }
+}
+
+TEST_F(Sandbox, PathsStayInsideTheProject) {
+    const std::string neighbour = project.folder + "0";
+    put(neighbour + "/variables.txt", R"([[1,"secret",5]])");
+    put(neighbour + "/a.png", plainPng(1, 1, Color::black()));
+    play();
+    const char* attempts[] = {
+        "funsP['получить сохранение']('<folder>/variables')",
+        "funsP['записать сохранение']('<folder>/variables', '[]')",
+        "funsP['проверить наличие файла']('<folder>/a.png')",
+        "funsP['удалить объект']('<folder>')",
+        "funsP['копировать сцену']('', '<folder>', app.idProject .. '/scene_9')",
+        "game.savedValue('<folder>', 'variables', 1)",
+        "game.setShownScene('<folder>')",
+        "display.image(nil, '<folder>/a.png')",
+        "display.image(nil, '../documents/<folder>/a.png', 'temporary')",
+    };
+    for (const std::string& folder : {neighbour, project.folder + "/../" + neighbour, absolutePath(documentFile(neighbour))}) {
+        for (const char* attempt : attempts) EXPECT_EQ(results(replaceAll(attempt, "<folder>", folder)), "error") << attempt;
+    }
+    EXPECT_EQ(results("funsP['получить сохранение']('settingsSave')"), "error");
+    EXPECT_EQ(results("funsP['прочитать сс сохранение']('counter_projects')"), "");
+    EXPECT_EQ(lua("funsP['получить сохранение'](app.idProject .. '/scenes')"), get(project.folder + "/scenes.txt"));
+}
+
+TEST_F(Sandbox, BackEndsAScriptThatNeverYields) {
+    testHost.wantsOut = true;
+    run({block("for", {num(1), num(1e12), pick("globalVariable", 1)}), addTo(2), block("endFor")}).frames(1);
+    EXPECT_EQ(reopened, 1);
+    EXPECT_THAT(messages, testing::IsEmpty());
+    EXPECT_TRUE(exists(project.firstScene.folder + "/icon.png"));
+}
+
+TEST_F(Sandbox, NoTrickOutlastsTheStop) {
+    const char* tricks[] = {
+        "while true do pcall(spin) end",
+        "xpcall(spin, spin)",
+        "xpcall(error, spin)",
+        "while true do coroutine.resume(coroutine.create(spin)) end",
+        "table.sort({1, 2, 3}, spin)",
+        "local t = {} for i = 1, 3e5 do t[i] = -i end while true do table.sort(t, rawequal) end",
+        "string.rep('a', 300):find(('.-'):rep(20) .. 'b')",
+        "string.rep('(', 1e6):gsub('%b()', '')",
+        "local s = ('a'):rep(2e7) while true do local _ = s:upper() end",
+        "while true do string.rep('', 2^31 - 1) pcall(table.insert, {}, -2^31, 1) end",
+        "while true do loadstring(('x=1 '):rep(1e6)) end",
+        "setfenv(0, {}) setmetatable(_G, {__index = spin}) local _ = missing",
+    };
+    for (const char* trick : tricks) {
+        LuaState lua({.liveBytes = 256 << 20, .shouldStop = [](double) { return true; }});
+        EXPECT_THAT(lua.run(std::string("local function spin() while true do end end ") + trick, "trick"),
+                    testing::Optional(HasSubstr("stopped")))
+            << trick;
+    }
+}
+
+TEST_F(Sandbox, EndlessRecursionIsAnErrorAndNoCrash) {
+    play();
+    const char* bodies[] = {
+        "coroutine.wrap(f)()",
+        "table.sort({1, 2}, f)",
+        "string.gsub('a', 'a', f)",
+        "string.format('%s', setmetatable({}, {__tostring = f}))",
+        "os.time(setmetatable({}, {__index = f}))",
+        "plugins.json.decode(('['):rep(1e5))",
+        "local g for _ = 1, 1e5 do g = display.group(g) end",
+        "local g = display.group() for _ = 1, 1e5 do local outer = display.group() outer:insert(g) g = outer end",
+    };
+    for (const char* body : bodies) {
+        EXPECT_EQ(results(std::string("(function() local function f() ") + body + " end f() end)()"), "error") << body;
+    }
+}
+
+TEST_F(Sandbox, OnlyLiveMemoryCountsTowardsTheCap) {
+    std::optional<StopReason> stopped;
+    LuaState lua({.liveBytes = 16 << 20, .shouldStop = [](double) { return false; }, .onStopped = [&](StopReason reason) { stopped = reason; }});
+    EXPECT_EQ(lua.run("collectgarbage('stop') for i = 1, 200 do local _ = ('x'):rep(1e6) .. i end", "garbage"), std::nullopt);
+    EXPECT_THAT(lua.run("local _ = ('x'):rep(1e9)", "huge"), testing::Optional(HasSubstr("memory")));
+    EXPECT_FALSE(stopped);
+    EXPECT_TRUE(lua.run("local t = {} while true do pcall(function() t[#t + 1] = ('x'):rep(1e5) .. #t end) end", "hoard"));
+    EXPECT_EQ(stopped, StopReason::outOfMemory);
+}
+
+TEST_F(Sandbox, TheReplacedLibraryFunctionsBehaveAsInLua51) {
+    play();
+    const std::pair<const char*, const char*> cases[] = {
+        {"('a.b'):find('.', 1, true)", "2|2"},
+        {"('hello'):find('l+', -2)", "4|4"},
+        {"('abc'):find('', 10)", "4|3"},
+        {"('key = 12'):find('^(%a+)%s*=%s*()(%d-)$')", "1|8|key|7|12"},
+        {"('x]-y'):match('[]-]+')", "]-"},
+        {"('Ab1_'):match('[^%l%u][%W]')", "1_"},
+        {"('f(a(b)) g'):match('%b()')", "(a(b))"},
+        {"('THE (quick) fox'):match('%f[%l]%a+')", "quick"},
+        {"([[say 'a\"b' ]]):match('([\"\\'])(.-)%1')", "'|a\"b"},
+        {"('a$b'):match('a$b?c?')", "a$b"},
+        {"('abc'):match('x')", "nil"},
+        {"('abc'):match('[a')", "error"},
+        {"('abc'):match('(a')", "error"},
+        {"('abc'):gsub('%w*', '-')", "--|2"},
+        {"('abc'):gsub('', '.')", ".a.b.c.|4"},
+        {"('aaa'):gsub('^a', 'b')", "baa|1"},
+        {"('one two'):gsub('(%w+) (%w+)', '%2%%%1 %0')", "two%one one two|1"},
+        {"('a b c'):gsub('%a', {a = 1, b = false}, 2)", "1 b c|2"},
+        {"('a b'):gsub('%a', string.upper)", "A B|2"},
+        {"(function() local s = '' for k, v in ('a=1,b=2'):gmatch('(%w)=(%w)') do s = s .. v .. k end return s end)()", "1a2b"},
+        {R"lua(loadstring([=[return 'C:\games\x41\n' --[[ it's ]] .. [[\g]] ]=])())lua", "C:gamesx41\n\\g"},
+        {"xpcall(function() error({}) end, type)", "false|table"},
+        {"coroutine.wrap(function(a) coroutine.yield(a, 2) end)(1)", "1|2"},
+        {"(function(t) table.sort(t) table.insert(t, 1, 0) table.insert(t, 9) return unpack(t) end)({3, 1})", "0|1|3|9"},
+        {"unpack(('a,,b,'):split(','))", "a||b|"},
+    };
+    for (const auto& [expression, expected] : cases) EXPECT_EQ(results(expression), expected) << expression;
+}
+
+}  // namespace
+}  // namespace brimlake
