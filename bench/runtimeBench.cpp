@@ -26,23 +26,27 @@ void startGame() {
 // A game that has failed, or has done nothing, would measure very well.
 void require(const std::string& condition) {
     const std::string check = "local scene = require('script.scenes').Scenes.select assert(" + condition + ")";
-    if (!GameRun::current() || GameRun::current()->lua().run(check, "check")) throw std::runtime_error("not so: " + condition);
+    if (!GameRun::current() || GameRun::current()->lua().run(check, "check"))
+        throw std::runtime_error("not so: " + condition);
 }
 
 void buildSwarm(int clones) {
     const Formula anywhere = call("random", {num(-300), num(300)});
-    ProjectBuilder().object("Bee").image("bee", 32, 32).script({
-        block("start"),
-        block("for", {num(1), num(clones), pick("globalVariable")}),
-        block("setPosition", {anywhere, anywhere}),
-        block("clone", {pick("objects")}),
-        block("endFor"),
-        block("startClone"),
-        block("cycleForever"),
-        block("goSteps", {num(3)}),
-        block("editRotateRight", {num(2)}),
-        block("endCycleForever"),
-    });
+    ProjectBuilder()
+        .object("Bee")
+        .image("bee", 32, 32)
+        .script({
+            block("start"),
+            block("for", {num(1), num(clones), pick("globalVariable")}),
+            block("setPosition", {anywhere, anywhere}),
+            block("clone", {pick("objects")}),
+            block("endFor"),
+            block("startClone"),
+            block("cycleForever"),
+            block("goSteps", {num(3)}),
+            block("editRotateRight", {num(2)}),
+            block("endCycleForever"),
+        });
 }
 
 void requireSwarm(int clones) {
@@ -64,17 +68,17 @@ Script scriptOf50Blocks(int seed) {
     for (int part = 0; part < 5; ++part) {
         const Formula number = num(seed * 10 + part);
         script.insert(script.end(), {
-            block("start"),
-            block("editVariable", {total, num(1)}),
-            block("cycleForever"),
-            block("if", {fn("positionX") + fn("<") + number}),
-            block("setPosition", {call("random", {num(-100), number}), number}),
-            block("setSize", {number + op("÷") + num(20)}),
-            block("endIf"),
-            block("editColor", {call("sinus", {number})}),
-            block("wait", {num(0.5)}),
-            block("endCycleForever"),
-        });
+                                        block("start"),
+                                        block("editVariable", {total, num(1)}),
+                                        block("cycleForever"),
+                                        block("if", {fn("positionX") + fn("<") + number}),
+                                        block("setPosition", {call("random", {num(-100), number}), number}),
+                                        block("setSize", {number + op("÷") + num(20)}),
+                                        block("endIf"),
+                                        block("editColor", {call("sinus", {number})}),
+                                        block("wait", {num(0.5)}),
+                                        block("endCycleForever"),
+                                    });
     }
     return script;
 }
@@ -120,7 +124,8 @@ BENCHMARK(startingALargeGame) {
     HeadlessApp driver;
     const ProjectBuilder project;
     project.variable(1, "scripts started");
-    for (int object = 0; object < 200; ++object) project.object("Object").image("look").script(scriptOf50Blocks(object));
+    for (int object = 0; object < 200; ++object)
+        project.object("Object").image("look").script(scriptOf50Blocks(object));
     const double ms = medianOf(5, [&] {
         const double startTime = elapsedMs([&] {
             startGame();

@@ -44,14 +44,16 @@ TEST_F(Control, OnlyFalseAndNothingFailACondition) {
     const std::pair<Formula, const char*> cases[] = {
         {num(0), "then"}, {text(""), "then"}, {fn("false"), "else"}, {globalVariable(99), "else"}};
     for (const auto& [condition, branch] : cases) {
-        run({block("if", {condition}), setVariable(1, text("then")), block("else"), setVariable(1, text("else")), block("endIf")});
+        run({block("if", {condition}), setVariable(1, text("then")), block("else"), setVariable(1, text("else")),
+             block("endIf")});
         EXPECT_EQ(variable(1), branch);
     }
 }
 
 TEST_F(Control, ConditionalLoopsAndWaitsFollowTheirCondition) {
     play({block("start"), block("repeatIsTrue", {globalVariable(1) + fn("<") + num(5)}), addTo(1), block("endRepeat"),
-          block("start"), block("waitIfTrue2", {globalVariable(1) + op("=") + num(3)}), setVariable(2, globalVariable(1))})
+          block("start"), block("waitIfTrue2", {globalVariable(1) + op("=") + num(3)}),
+          setVariable(2, globalVariable(1))})
         .frames(20);
     EXPECT_EQ(lua("var_1 .. var_2"), "53");
 }
@@ -67,7 +69,9 @@ TEST_F(Control, CountingAndListLoopsNestAndFinishWithinAFrame) {
 TEST_F(Control, AFailingActionIsSkippedAndAFailingControlBlockEndsItsThread) {
     const std::pair<Script, const char*> cases[] = {
         {{addTo(2, text("abc"))}, "1"},
-        {{block("noSuchBlock"), block("commentary"), switchedOff(block("stopScript")), block("runScene", {pick("scenes")})}, "1"},
+        {{block("noSuchBlock"), block("commentary"), switchedOff(block("stopScript")),
+          block("runScene", {pick("scenes")})},
+         "1"},
         {{block("stopScript")}, "0"},
         {{block("wait", {text("abc")})}, "0"},
         {{block("if", {num(1) + fn("<") + text("a")}), block("endIf")}, "0"},

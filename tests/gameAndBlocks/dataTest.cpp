@@ -95,8 +95,9 @@ TEST_F(Data, SavingTouchesOnlyItsOwnEntryAndACloneSavesIntoItsObjectsFile) {
     const std::string file = hero.folder + "/arrays.txt";
     put(file, R"([[2,"other",[null,{}],"extra"],[1,"own"]])");
     const Selector own = pick("localArray", 1);
-    play({block("start"), block("clone", {pick("objects")}), block("startClone"), block("addElementArray", {num(7), own}),
-          block("saveArray", {own}), block("saveArray", {pick("localArray", 5)})})
+    play({block("start"), block("clone", {pick("objects")}), block("startClone"),
+          block("addElementArray", {num(7), own}), block("saveArray", {own}),
+          block("saveArray", {pick("localArray", 5)})})
         .frames(5);
     EXPECT_EQ(get(file), R"([[2,"other",[null,{}],"extra"],[1,"own",[7]]])");
 

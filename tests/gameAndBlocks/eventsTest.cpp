@@ -24,7 +24,12 @@ protected:
 };
 
 TEST_F(Events, ATouchReachesTheScreensScriptsOnceAndTheObjectsOnlyIfItBeganThere) {
-    play(noting({{"touchObject", "T"}, {"movedObject", "M"}, {"onTouchObject", "E"}, {"touchScreen", "t"}, {"movedScreen", "m"}, {"onTouchScreen", "e"}}));
+    play(noting({{"touchObject", "T"},
+                 {"movedObject", "M"},
+                 {"onTouchObject", "E"},
+                 {"touchScreen", "t"},
+                 {"movedScreen", "m"},
+                 {"onTouchScreen", "e"}}));
     Finger finger = press(gamePoint(10, 20));
     EXPECT_EQ(lua("hero.isTouch"), "true");
     finger.moveTo(gamePoint(200, 300)).release();
@@ -40,7 +45,8 @@ TEST_F(Events, TouchFormulasFollowEachFingerInGameCoordinates) {
     options.displayWidth = 360;
     funsP::writeOptions(project.folder, options);
     Formula state = text("");
-    for (const Formula& part : {fn("countTouch"), fn("countTouchDisplay"), call("touchDisplayXId", {num(1)}), call("touchDisplayYId", {num(2)}), fn("touchDisplayX"), fn("mouseY")}) {
+    for (const Formula& part : {fn("countTouch"), fn("countTouchDisplay"), call("touchDisplayXId", {num(1)}),
+                                call("touchDisplayYId", {num(2)}), fn("touchDisplayX"), fn("mouseY")}) {
         state = call("connect2", {state, part, text(" ")});
     }
     run({block("cycleForever"), setVariable(1, state), setVariable(2, fn("touchDisplay")), block("endCycleForever")});
@@ -72,8 +78,8 @@ TEST_F(Events, KeysAreStoredBeforeTheirScriptsRunAndNeedNoVariable) {
 
 TEST_F(Events, WhatCanNeverFireDoesNotStopTheRest) {
     play({note(text("early")), block("function", {pick("function")}), note(text("f")),
-          block("function", {pick("function", 9)}), note(text("g")), block("changeBackground", {pick("backgrounds")}), note(text("b")),
-          block("start"), block("broadcastFunctionAndWait", {pick("function", 9)}), note(text("s"))})
+          block("function", {pick("function", 9)}), note(text("g")), block("changeBackground", {pick("backgrounds")}),
+          note(text("b")), block("start"), block("broadcastFunctionAndWait", {pick("function", 9)}), note(text("s"))})
         .frames(5);
     EXPECT_EQ(notes(), "s");
 }
@@ -89,9 +95,10 @@ TEST_F(Events, AConditionScriptRunsOnceEachTimeItBecomesTrue) {
 
 TEST_F(Events, EachOccurrenceHasAThreadOfItsOwnAndLeavesNothingBehind) {
     project.firstScene.function(1, "again");
-    play({block("start"), block("cycleForever"), block("broadcastFunction", {pick("function", 1)}), block("clone", {pick("objects")}), block("endCycleForever"),
-          block("function", {pick("function", 1)}), addTo(2), block("wait", {num(0.1)}), addTo(2, num(-1)), block("wait", {text("fails")}),
-          block("startClone"), block("addNameClone", {call("random", {})}), block("deleteClone")});
+    play({block("start"), block("cycleForever"), block("broadcastFunction", {pick("function", 1)}),
+          block("clone", {pick("objects")}), block("endCycleForever"), block("function", {pick("function", 1)}),
+          addTo(2), block("wait", {num(0.1)}), addTo(2, num(-1)), block("wait", {text("fails")}), block("startClone"),
+          block("addNameClone", {call("random", {})}), block("deleteClone")});
     const auto liveBytes = [this] {
         frames(2000);
         lua("collectgarbage()");
@@ -104,8 +111,8 @@ TEST_F(Events, EachOccurrenceHasAThreadOfItsOwnAndLeavesNothingBehind) {
 
 TEST_F(Events, ClonesStartTwoFramesLaterWithTheLooksButNotTheVariablesOfTheirSource) {
     hero.variable(1, "own").image("second", 40, 20);
-    play({block("start"), block("setVariable", {pick("localVariable", 1), num(5)}), block("nextImage"), block("setSize", {num(200)}),
-          block("setColor", {num(90)}), block("clone", {pick("objects")}), block("hide"),
+    play({block("start"), block("setVariable", {pick("localVariable", 1), num(5)}), block("nextImage"),
+          block("setSize", {num(200)}), block("setColor", {num(90)}), block("clone", {pick("objects")}), block("hide"),
           block("startClone"), note(call("connect2", {localVariable(1), fn("size"), fn("nameImage")})),
           block("touchObject"), block("setAlpha", {num(50)})})
         .frames(3);
@@ -120,8 +127,8 @@ TEST_F(Events, ClonesStartTwoFramesLaterWithTheLooksButNotTheVariablesOfTheirSou
 
 TEST_F(Events, DeletedClonesStopAndTheirObjectGoesOn) {
     play({block("start"), block("clone", {pick("objects", 2)}), block("clone", {pick("objects", 77)}),
-          block("startClone"), addTo(2), block("if", {globalVariable(2) + fn("<") + num(3)}), block("clone", {pick("objects")}), block("endIf"),
-          block("cycleForever"), addTo(3), block("endCycleForever"),
+          block("startClone"), addTo(2), block("if", {globalVariable(2) + fn("<") + num(3)}),
+          block("clone", {pick("objects")}), block("endIf"), block("cycleForever"), addTo(3), block("endCycleForever"),
           block("touchScreen"), block("deleteAllClones", {pick("objects")})})
         .frames(20);
     EXPECT_EQ(lua("#hero.clones"), "3");
@@ -136,8 +143,9 @@ TEST_F(Events, EachMessageBlockReachesItsOwnReceivers) {
     project.firstScene.function(1, "ping");
     const Selector ping = pick("function", 1);
     const auto family = [&](const char* name, const char* cloneName) {
-        return Script{block("start"), block("addNameClone", {text(name)}), block("clone", {pick("objects")}),
-                      block("startClone"), block("addNameClone", {text(cloneName)}), block("function", {ping}), note(fn("myName"))};
+        return Script{block("start"),      block("addNameClone", {text(name)}),      block("clone", {pick("objects")}),
+                      block("startClone"), block("addNameClone", {text(cloneName)}), block("function", {ping}),
+                      note(fn("myName"))};
     };
     const Selector other = pick("objects", project.object("Other").script(family("B", "b")).id);
     const std::pair<BlockRecord, const char*> cases[] = {

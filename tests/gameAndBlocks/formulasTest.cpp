@@ -47,7 +47,8 @@ TEST_F(Formulas, GiveTheSameInTheGameAndInTheEditor) {
         {text(R"(a\tb\n\065C:\games\\)"), "a\tb\nAC:games\\"},
         {text(R"(\' .. os.time() .. \')"), "' .. os.time() .. '"},
         {call("sinus", {num(30)}) + op("+") + call("cosine", {num(180)}) + op("+") + call("tangent", {num(45)}), "0.5"},
-        {call("arcsine", {num(1)}) + op("+") + call("arccosine", {num(-1)}) + op("+") + call("arctangent", {num(1)}), "315"},
+        {call("arcsine", {num(1)}) + op("+") + call("arccosine", {num(-1)}) + op("+") + call("arctangent", {num(1)}),
+         "315"},
         {call("arctangent2", {num(-1), num(0)}), "-90"},
         {call("naturalLogarithm", {call("exponent", {num(2)})}) + op("+") + call("decimalLogarithm", {num(1000)}), "5"},
         {call("degree", {call("root", {num(9)}), call("absoluteValue", {num(-2)})}), "9"},
@@ -126,7 +127,8 @@ TEST_F(Formulas, TheEditorsCheckHasSampleValuesAndRefusesWhatCannotRun) {
 }
 
 TEST_F(Formulas, ThePaletteOffersEveryNameWithAMeaningAndEachSampleRuns) {
-    std::set<std::string> offered = {"+", "×", "÷", "lengthArray", "elementArray", "containsArray", "indexArray", "levelingArray"};
+    std::set<std::string> offered = {
+        "+", "×", "÷", "lengthArray", "elementArray", "containsArray", "indexArray", "levelingArray"};
     std::vector<Case> cases;
     using enum FormulaCategory;
     for (const FormulaCategory category : {functions, properties, device, logics}) {

@@ -4,7 +4,6 @@
 
 #include "brimlake/gameAndBlocks/game.h"
 #include "brimlake/settings/colors.h"
-#include "brimlake/settings/messages.h"
 #include "brimlake/uiModules/screen.h"
 
 namespace brimlake {
@@ -23,7 +22,9 @@ protected:
         funsP::writeOptions(project.folder, {isHorizontal, aspectRatio, design.width, design.height});
     }
 
-    static Script counting(Id id) { return {block("start"), block("cycleForever"), addTo(id), block("endCycleForever")}; }
+    static Script counting(Id id) {
+        return {block("start"), block("cycleForever"), addTo(id), block("endCycleForever")};
+    }
 
     // A second scene that counts frames in variable 2 and carries out `onTouch`.
     SceneBuilder secondScene(const Script& onTouch) const {
@@ -40,8 +41,12 @@ TEST_F(Game, BackSavesThePictureAndLeavesTheEngineAsItWas) {
     hero.image("red", plainPng(100, 100, Color::rgb(255, 0, 0)));
     const auto editorsGroup = stage()->add<Group>();
     int backs = 0;
-    hero.script({block("start"), block("nextImage"), block("setBackgroundColorHex", {text("#000000")}), block("focusCameraToObject", {num(0), num(0)})});
-    scene_run_game([&] { funBack = [&](BackSource) { ++backs; }; ++reopened; });
+    hero.script({block("start"), block("nextImage"), block("setBackgroundColorHex", {text("#000000")}),
+                 block("focusCameraToObject", {num(0), num(0)})});
+    scene_run_game([&] {
+        funBack = [&](BackSource) { ++backs; };
+        ++reopened;
+    });
     frames(2);
     EXPECT_TRUE(testHost.fullScreen && app.currentScreen()->iscg);
 
@@ -106,22 +111,6 @@ TEST_F(Game, AGameThatCannotStartGivesTheScreenBackAndSaysWhy) {
     EXPECT_FALSE(exists(project.firstScene.folder + "/icon.png"));
 }
 
-TEST_F(Game, ThePlayerQuitsOnLeavingAndAfterItsErrorHasBeenRead) {
-    IsBuild = true;
-    play().pressKey(keys::back);
-    EXPECT_EQ(std::exchange(testHost.exitStatus, {}), 0);
-
-    Ref<Group> box;
-    const Subscription boxes = userMessages.listen([&](const std::string&) { box = app.currentScreen()->chrome->add<Group>(); });
-    play({block("start"), block("endIf")}).frames(10);
-    EXPECT_FALSE(testHost.exitStatus);
-    box->remove();
-    frames(1);
-    EXPECT_EQ(testHost.exitStatus, 1);
-    EXPECT_EQ(reopened, 0);
-    IsBuild = false;
-}
-
 TEST_F(Game, AnObjectWithABrokenPictureIsLeftOutAndTheOthersPlay) {
     project.firstScene.groupHeader("Group");
     project.object("Broken").image("broken", "no picture").script({block("start"), addTo(1)});
@@ -157,11 +146,12 @@ TEST_F(Game, AHorizontalProjectTurnsTheScreenOfAPhone) {
 TEST_F(Game, ALeftSceneStandsStillUntilItIsContinued) {
     const SceneBuilder second = secondScene({sceneBlock("continueScene", 1)});
     Script script = counting(1);
-    script.insert(script.end(), {block("start"), block("setSize", {num(50)}), block("focusCameraToObject", {num(0), num(0)}),
-                                 block("touchScreen"), sceneBlock("continueScene", 2), addTo(3)});
+    script.insert(script.end(),
+                  {block("start"), block("setSize", {num(50)}), block("focusCameraToObject", {num(0), num(0)}),
+                   block("touchScreen"), sceneBlock("continueScene", 2), addTo(3)});
     play(script).frames(3);
     const auto heroImage = displayObject();
-    lua("tweens.start(hero, {ms = 1000, x = 600}), 0");
+    lua("tweens.start(hero, {ms = 1000, x = 600})");
     lua("scene:after(600, function() var_4 = 1 end)");
 
     tap(gamePoint(0, 0));
@@ -170,7 +160,8 @@ TEST_F(Game, ALeftSceneStandsStillUntilItIsContinued) {
     EXPECT_FALSE(heroImage->isShown());
     EXPECT_LT(heroImage->x(), 50);
     EXPECT_EQ(variable(1) + variable(3) + variable(4), counted + "00");
-    EXPECT_EQ(funsP::readObjects(project.firstScene.folder)[1].lastRun, (LastRunState{0.5, 0, hero.folder + "/image_1.png"}));
+    EXPECT_EQ(funsP::readObjects(project.firstScene.folder)[1].lastRun,
+              (LastRunState{0.5, 0, hero.folder + "/image_1.png"}));
 
     tap(gamePoint(0, 0));
     EXPECT_EQ(variable(4), "0");

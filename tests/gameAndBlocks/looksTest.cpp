@@ -51,7 +51,8 @@ TEST_F(Looks, ChoosingABackgroundFromAnyObjectRaisesItsEvent) {
     ObjectBuilder background = project.background();
     background.image("day").image("night");
     ObjectBuilder bare = project.object("Without images");
-    hero.script({block("changeBackground", {pick("backgrounds", 3)}), addTo(1), block("changeBackground", {pick("backgrounds", 2)}), addTo(2)});
+    hero.script({block("changeBackground", {pick("backgrounds", 3)}), addTo(1),
+                 block("changeBackground", {pick("backgrounds", 2)}), addTo(2)});
     const std::tuple<ObjectBuilder*, BlockRecord, const char*> cases[] = {
         {&bare, block("setImageBackgroundToName", {pick("backgrounds", 3)}), "2 10"},
         {&bare, block("setImageBackgroundToId", {num(3)}), "1 01"},
@@ -68,7 +69,9 @@ TEST_F(Looks, ChoosingABackgroundFromAnyObjectRaisesItsEvent) {
 
 TEST_F(Looks, TheCameraKeepsTheObjectInsideItsFreeZone) {
     project.object("Panel").image("panel").script({block("start"), block("removeObjectCamera")});
-    play({block("start"), block("focusCameraToObject", {num(50), num(0)}), block("touchScreen"), block("removeFocusCameraToObject")}).frames(1);
+    play({block("start"), block("focusCameraToObject", {num(50), num(0)}), block("touchScreen"),
+          block("removeFocusCameraToObject")})
+        .frames(1);
     const auto seenAt = [this](double x, double y) {
         displayObject()->setPosition(x, -y);
         frames(1);

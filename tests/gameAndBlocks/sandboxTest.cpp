@@ -13,8 +13,10 @@ class Sandbox : public GameTest {
 protected:
     // All results of an expression, or "error".
     static std::string results(const std::string& expression) {
-        return lua("(function(ok, ...) local all = {...} for i = 1, select('#', ...) do all[i] = tostring(all[i]) end "
-                   "return ok and table.concat(all, '|') or 'error' end)(pcall(function() return " + expression + " end))");
+        return lua(
+            "(function(ok, ...) local all = {...} for i = 1, select('#', ...) do all[i] = tostring(all[i]) end "
+            "return ok and table.concat(all, '|') or 'error' end)(pcall(function() return " +
+            expression + " end))");
     }
 };
 
@@ -25,8 +27,9 @@ TEST_F(Sandbox, NothingInItReachesTheMachine) {
                   "getfenv(0).io or getfenv(print).io or getmetatable('').__index.dump or getmetatable(hero) or "
                   "scene.mainGroup.parent or loadstring('\\27LJ\\2\\0')"),
               "nil");
-    for (const char* attempt : {"require('ffi')", "require('os')", "require('script...lua.sandbox')", "setmetatable(hero, {})",
-                                "hero.translate({}, 1, 1)", "hero.setFile(scene.mainGroup, 'images/menu.png', 'resources')"}) {
+    for (const char* attempt :
+         {"require('ffi')", "require('os')", "require('script...lua.sandbox')", "setmetatable(hero, {})",
+          "hero.translate({}, 1, 1)", "hero.setFile(scene.mainGroup, 'images/menu.png', 'resources')"}) {
         EXPECT_EQ(results(attempt), "error") << attempt;
     }
 }
@@ -47,8 +50,10 @@ TEST_F(Sandbox, PathsStayInsideTheProject) {
         "display.image(nil, '<folder>/a.png')",
         "display.image(nil, '../documents/<folder>/a.png', 'temporary')",
     };
-    for (const std::string& folder : {neighbour, project.folder + "/../" + neighbour, absolutePath(documentFile(neighbour))}) {
-        for (const char* attempt : attempts) EXPECT_EQ(results(replaceAll(attempt, "<folder>", folder)), "error") << attempt;
+    for (const std::string& folder :
+         {neighbour, project.folder + "/../" + neighbour, absolutePath(documentFile(neighbour))}) {
+        for (const char* attempt : attempts)
+            EXPECT_EQ(results(replaceAll(attempt, "<folder>", folder)), "error") << attempt;
     }
     EXPECT_EQ(results("funsP['получить сохранение']('settingsSave')"), "error");
     EXPECT_EQ(results("funsP['прочитать сс сохранение']('counter_projects')"), "");
@@ -105,11 +110,15 @@ TEST_F(Sandbox, EndlessRecursionIsAnErrorAndNoCrash) {
 
 TEST_F(Sandbox, OnlyLiveMemoryCountsTowardsTheCap) {
     std::optional<StopReason> stopped;
-    LuaState lua({.liveBytes = 16 << 20, .shouldStop = [](double) { return false; }, .onStopped = [&](StopReason reason) { stopped = reason; }});
-    EXPECT_EQ(lua.run("collectgarbage('stop') for i = 1, 200 do local _ = ('x'):rep(1e6) .. i end", "garbage"), std::nullopt);
+    LuaState lua({.liveBytes = 16 << 20,
+                  .shouldStop = [](double) { return false; },
+                  .onStopped = [&](StopReason reason) { stopped = reason; }});
+    EXPECT_EQ(lua.run("collectgarbage('stop') for i = 1, 200 do local _ = ('x'):rep(1e6) .. i end", "garbage"),
+              std::nullopt);
     EXPECT_THAT(lua.run("local _ = ('x'):rep(1e9)", "huge"), testing::Optional(HasSubstr("memory")));
     EXPECT_FALSE(stopped);
-    EXPECT_TRUE(lua.run("local t = {} while true do pcall(function() t[#t + 1] = ('x'):rep(1e5) .. #t end) end", "hoard"));
+    EXPECT_TRUE(
+        lua.run("local t = {} while true do pcall(function() t[#t + 1] = ('x'):rep(1e5) .. #t end) end", "hoard"));
     EXPECT_EQ(stopped, StopReason::outOfMemory);
 }
 
@@ -135,11 +144,13 @@ TEST_F(Sandbox, TheReplacedLibraryFunctionsBehaveAsInLua51) {
         {"('one two'):gsub('(%w+) (%w+)', '%2%%%1 %0')", "two%one one two|1"},
         {"('a b c'):gsub('%a', {a = 1, b = false}, 2)", "1 b c|2"},
         {"('a b'):gsub('%a', string.upper)", "A B|2"},
-        {"(function() local s = '' for k, v in ('a=1,b=2'):gmatch('(%w)=(%w)') do s = s .. v .. k end return s end)()", "1a2b"},
+        {"(function() local s = '' for k, v in ('a=1,b=2'):gmatch('(%w)=(%w)') do s = s .. v .. k end return s end)()",
+         "1a2b"},
         {R"lua(loadstring([=[return 'C:\games\x41\n' --[[ it's ]] .. [[\g]] ]=])())lua", "C:gamesx41\n\\g"},
         {"xpcall(function() error({}) end, type)", "false|table"},
         {"coroutine.wrap(function(a) coroutine.yield(a, 2) end)(1)", "1|2"},
-        {"(function(t) table.sort(t) table.insert(t, 1, 0) table.insert(t, 9) return unpack(t) end)({3, 1})", "0|1|3|9"},
+        {"(function(t) table.sort(t) table.insert(t, 1, 0) table.insert(t, 9) return unpack(t) end)({3, 1})",
+         "0|1|3|9"},
         {"unpack(('a,,b,'):split(','))", "a||b|"},
     };
     for (const auto& [expression, expected] : cases) EXPECT_EQ(results(expression), expected) << expression;

@@ -16,7 +16,8 @@ T evaluate(const std::string& expression) {
         local scene = require("script.scenes").Scenes.select
         local objects = scene and scene.objects or {}
         local hero = objects.object_2
-        answerTest()" + expression + ")";
+        answerTest()" + expression +
+                               ")";
     if (const auto error = lua.run(source, "test")) throw std::runtime_error(expression + ": " + *error);
     return std::move(*result);
 }

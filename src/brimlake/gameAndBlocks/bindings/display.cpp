@@ -44,10 +44,14 @@ TextStyle textStyle(const LuaValue& style) {
     const auto font = style.field<std::optional<std::string>>("font");
     const auto align = style.field<std::optional<std::string>>("align");
     return {.size = std::min(number("size", TextStyle().size), largestFontSize),
-            .font = font == "fonts/font_1" ? Font::font1 : font == "fonts/font_2" ? Font::font2 : Font::standard,
+            .font = font == "fonts/font_1"   ? Font::font1
+                    : font == "fonts/font_2" ? Font::font2
+                                             : Font::standard,
             .width = number("width", 0),
             .height = number("height", 0),
-            .align = align == "center" ? Align::center : align == "right" ? Align::right : Align::left};
+            .align = align == "center"  ? Align::center
+                     : align == "right" ? Align::right
+                                        : Align::left};
 }
 
 void bindPlacement(GameRun& run) {
@@ -63,10 +67,16 @@ void bindPlacement(GameRun& run) {
         .property("height", &Object::height, &Object::setHeight)
         .property("xScale", &Object::xScale, [](Object& o, double scale) { o.setScale(scale, o.yScale()); })
         .property("yScale", &Object::yScale, [](Object& o, double scale) { o.setScale(o.xScale(), scale); })
-        .property("anchorX", [](Object& o) { return o.anchor().x; }, [](Object& o, double x) { o.setAnchor(x, o.anchor().y); })
-        .property("anchorY", [](Object& o) { return o.anchor().y; }, [](Object& o, double y) { o.setAnchor(o.anchor().x, y); })
+        .property(
+            "anchorX", [](Object& o) { return o.anchor().x; },
+            [](Object& o, double x) { o.setAnchor(x, o.anchor().y); })
+        .property(
+            "anchorY", [](Object& o) { return o.anchor().y; },
+            [](Object& o, double y) { o.setAnchor(o.anchor().x, y); })
         // The root, and the stage beyond it, are not the game's to touch.
-        .property("parent", [&run](Object& o) { return o.parent() == run.root().get() ? nullptr : o.parent()->shared_from_this(); })
+        .property(
+            "parent",
+            [&run](Object& o) { return o.parent() == run.root().get() ? nullptr : o.parent()->shared_from_this(); })
         .method("translate", [](Object& o, double dx, double dy) { o.translate(dx, dy); })
         .method("toFront", [](Object& o) { o.toFront(); })
         .method("toBack", [](Object& o) { o.toBack(); })
@@ -96,7 +106,9 @@ void bindClasses(GameRun& run) {
     lua.displayClass<Rect>().property("color", &Rect::fill, &Rect::setFill);
     lua.displayClass<Line>()
         .property("color", &Line::color, &Line::setColor)
-        .method("append", [](Line& line, double x, double y) { line.append({x, y}); });
+        .method("append", [](Line& line, double x, double y) {
+            line.append({x, y});
+        });
     lua.displayClass<Text>()
         .property("color", &Text::color, &Text::setColor)
         .property("text", &Text::text, [](Text& text, const std::string& value) { text.setText(shownPart(value)); });
@@ -105,27 +117,33 @@ void bindClasses(GameRun& run) {
 void bindMakers(GameRun& run) {
     run.lua()
         .library("display")
-        .function("group", [&run](Parent parent) {
-            if (parent) requireRoom(parent->get(), 1);
-            return run.add<Group>(parent);
-        })
-        .function("image", [&run](Parent parent, const std::string& path, Maybe<std::string> directory) {
-            const FilePath file = run.files().readable(path, directory);
-            const Picture keptDecoded = run.files().picture(file);
-            return run.add<Image>(parent, file);
-        })
-        .function("copyImage", [&run](Parent parent, Image& source) { return run.add<Image>(parent, source.picture()); })
-        .function("rect", [&run](Parent parent, double width, double height, Maybe<Color> color, Maybe<double> radius) {
-            const auto rect = run.add<Rect>(parent, width, height, color.value_or(Color::white()));
-            rect->setCornerRadius(radius.value_or(0));
-            return rect;
-        })
-        .function("circle", [&run](Parent parent, double radius, Maybe<Color> color) {
-            return run.add<Circle>(parent, radius, color.value_or(Color::white()));
-        })
-        .function("line", [&run](Parent parent, double x1, double y1, double x2, double y2, double width, Color color) {
-            return run.add<Line>(parent, std::vector<Point>{{x1, y1}, {x2, y2}}, width, color);
-        })
+        .function("group",
+                  [&run](Parent parent) {
+                      if (parent) requireRoom(parent->get(), 1);
+                      return run.add<Group>(parent);
+                  })
+        .function("image",
+                  [&run](Parent parent, const std::string& path, Maybe<std::string> directory) {
+                      const FilePath file = run.files().readable(path, directory);
+                      const Picture keptDecoded = run.files().picture(file);
+                      return run.add<Image>(parent, file);
+                  })
+        .function("copyImage",
+                  [&run](Parent parent, Image& source) { return run.add<Image>(parent, source.picture()); })
+        .function("rect",
+                  [&run](Parent parent, double width, double height, Maybe<Color> color, Maybe<double> radius) {
+                      const auto rect = run.add<Rect>(parent, width, height, color.value_or(Color::white()));
+                      rect->setCornerRadius(radius.value_or(0));
+                      return rect;
+                  })
+        .function("circle",
+                  [&run](Parent parent, double radius, Maybe<Color> color) {
+                      return run.add<Circle>(parent, radius, color.value_or(Color::white()));
+                  })
+        .function("line",
+                  [&run](Parent parent, double x1, double y1, double x2, double y2, double width, Color color) {
+                      return run.add<Line>(parent, std::vector<Point>{{x1, y1}, {x2, y2}}, width, color);
+                  })
         .function("text", [&run](Parent parent, std::string_view text, const LuaValue& style) {
             const Color color = style.field<std::optional<Color>>("color").value_or(Color::white());
             return run.add<Text>(parent, shownPart(text), textStyle(style), color);
@@ -134,14 +152,17 @@ void bindMakers(GameRun& run) {
 
 void bindScreen(LuaState& lua) {
     lua.library("display")
-        .function("remove", [](LuaStack stack) {
-            if (DisplayObject* object = stack.findObject(1)) object->remove();
-            return 0;
-        })
+        .function("remove",
+                  [](LuaStack stack) {
+                      if (DisplayObject* object = stack.findObject(1)) object->remove();
+                      return 0;
+                  })
         .function("contentSize", [] { return std::tuple(stage()->contentSize().width, stage()->contentSize().height); })
         .function("setBackground", [](Color color) { stage()->setBackground(color); })
         .function("setWireframe", [](bool isOn) { stage()->setWireframe(isOn); })
-        .function("colorAt", [](double x, double y) { return rgbToHex(stage()->sampleColor({x, y})); });
+        .function("colorAt", [](double x, double y) {
+            return rgbToHex(stage()->sampleColor({x, y}));
+        });
 }
 
 }  // namespace

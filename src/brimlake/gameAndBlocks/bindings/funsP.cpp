@@ -15,7 +15,8 @@ void bindFunsP(GameRun& run) {
     run.lua()
         .library("funsP")
         .function("получить сохранение", [own](Text save) { return funsP::readSave(own(save)); })
-        .function("записать сохранение", [own](Text save, Text text) { funsP::writeSave(own(save), text, Writing::inGame); })
+        .function("записать сохранение",
+                  [own](Text save, Text text) { funsP::writeSave(own(save), text, Writing::inGame); })
         .function("проверить наличие файла", [own](Text file) { return funsP::fileExists(own(file)); })
         .function("удалить объект", [own](Text folder) { funsP::deleteFolder(own(folder)); })
         .function("создать сцену", [=](Text, Text scene) { funsP::createScene(project, own(scene)); })

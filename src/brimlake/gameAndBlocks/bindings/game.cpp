@@ -60,7 +60,8 @@ double finiteOr(double value, double fallback) {
 void setLastRunStates(const std::string& scene, const std::vector<LuaValue>& states) {
     std::map<Id, LastRunState> byId;
     for (const LuaValue& state : states) {
-        byId[state.field<Id>("id")] = {finiteOr(state.field<double>("size"), 1), finiteOr(state.field<double>("rotation"), 0),
+        byId[state.field<Id>("id")] = {finiteOr(state.field<double>("size"), 1),
+                                       finiteOr(state.field<double>("rotation"), 0),
                                        state.field<std::optional<std::string>>("path")};
     }
     const auto before = funsP::readObjects(scene);
@@ -79,14 +80,17 @@ void bindGame(GameRun& run) {
         .library("game")
         .function("saveValue", [&run](LuaStack stack) { return saveValue(run, stack); })
         .function("savedValue", [&run](LuaStack stack) { return savedValue(run, stack); })
-        .function("setLastRunStates", [&run](const std::string& scene, const std::vector<LuaValue>& states) {
-            setLastRunStates(ownFolder(run, scene), states);
-        })
-        .function("setShownScene", [&run](const std::optional<std::string>& scene) {
-            run.shownScenePath = scene ? ownFolder(run, *scene) : "";
-        })
+        .function("setLastRunStates",
+                  [&run](const std::string& scene, const std::vector<LuaValue>& states) {
+                      setLastRunStates(ownFolder(run, scene), states);
+                  })
+        .function("setShownScene",
+                  [&run](const std::optional<std::string>& scene) {
+                      run.shownScenePath = scene ? ownFolder(run, *scene) : "";
+                  })
         // On the next frame, so that the rest of this one still runs.
-        .function("leave", [&run] { timers().after(run.root(), 0, [&run] { run.end({GameOutcome::Kind::leftByBlock}); }); });
+        .function("leave",
+                  [&run] { timers().after(run.root(), 0, [&run] { run.end({GameOutcome::Kind::leftByBlock}); }); });
 }
 
 void describeProject(GameRun& run, const ProjectContext& project) {

@@ -22,17 +22,19 @@ void bindInput(GameRun& run) {
         });
     run.lua()
         .library("input")
-        .function("onTouch", [&run](const LuaValue& listener) {
-            run.hold(input().touches.listen([listener](const TouchEvent& event) {
-                return listener(phaseName(event.phase), event.id, event.x, event.y);
-            }));
-        })
-        .function("onKey", [&run](const LuaValue& listener) {
-            run.hold(input().keys.listen([listener](const KeyEvent& event) {
-                listener(event.name, event.phase == KeyPhase::down);
-                return true;
-            }));
-        })
+        .function("onTouch",
+                  [&run](const LuaValue& listener) {
+                      run.hold(input().touches.listen([listener](const TouchEvent& event) {
+                          return listener(phaseName(event.phase), event.id, event.x, event.y);
+                      }));
+                  })
+        .function("onKey",
+                  [&run](const LuaValue& listener) {
+                      run.hold(input().keys.listen([listener](const KeyEvent& event) {
+                          listener(event.name, event.phase == KeyPhase::down);
+                          return true;
+                      }));
+                  })
         .function("onMouse", [&run](const LuaValue& listener) {
             run.hold(input().mouse.listen([listener](Point position) { listener(position.x, position.y); }));
         });

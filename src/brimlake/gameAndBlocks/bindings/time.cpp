@@ -23,10 +23,12 @@ void bindTime(GameRun& run) {
     run.lua()
         .library("timers")
         .function("now", [] { return host().now(); })
-        .function("everyFrame", [&run](const LuaValue& action) { timers().every(run.root(), 0, [action] { action(); }); });
+        .function("everyFrame",
+                  [&run](const LuaValue& action) { timers().every(run.root(), 0, [action] { action(); }); });
     run.lua()
         .library("tweens")
-        .function("start", [](const Ref<DisplayObject>& object, const LuaValue& settings) { transitions().start(object, tweenFrom(settings)); })
+        .function("start", [](const Ref<DisplayObject>& object,
+                              const LuaValue& settings) { transitions().start(object, tweenFrom(settings)); })
         .function("pause", [](DisplayObject& root) { transitions().pause(root); })
         .function("resume", [](DisplayObject& root) { transitions().resume(root); });
 }

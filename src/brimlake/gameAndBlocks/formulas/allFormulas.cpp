@@ -11,7 +11,7 @@ namespace {
 
 // Shown as they are written, and the same in a game and in the check.
 constexpr std::pair<std::string_view, const char*> symbols[] = {
-    {"+", "+"}, {"-", "-"}, {"÷", "/"}, {"×", "*"}, {"(", "("}, {")", ")"}, {",", ","},
+    {"+", "+"}, {"-", "-"}, {"÷", "/"},  {"×", "*"},  {"(", "("},  {")", ")"},  {",", ","},
     {"<", "<"}, {">", ">"}, {"≤", "<="}, {"≥", ">="}, {"=", "=="}, {"≠", "~="},
 };
 
@@ -37,7 +37,8 @@ constexpr NamedToken namedTokens[] = {
     {"arctangent", Word::formulaArctangent, "brimlakeFuns.atan", "allFunsRedRorms.atan"},
     {"arctangent2", Word::formulaArctangent2, "brimlakeFuns.atan2", "allFunsRedRorms.atan2"},
     {"roundUp", Word::formulaRoundUp, "brimlakeFuns.roundUp", "allFunsRedRorms.roundUp"},
-    {"ternaryExpression", Word::formulaTernaryExpression, "brimlakeFuns.ternaryExpression", "allFunsRedRorms.ternaryExpression"},
+    {"ternaryExpression", Word::formulaTernaryExpression, "brimlakeFuns.ternaryExpression",
+     "allFunsRedRorms.ternaryExpression"},
     {"perlinNoise", Word::formulaPerlinNoise, "brimlakeFuns.perlinNoise", "allFunsRedRorms.perlinNoise"},
     {"naturalLogarithm", Word::formulaNaturalLogarithm, "math.log", "math.log"},
     {"decimalLogarithm", Word::formulaDecimalLogarithm, "math.log10", "math.log10"},
@@ -58,10 +59,12 @@ constexpr NamedToken namedTokens[] = {
 
     // Texts
     {"length", Word::formulaLength, "plugins.utf8.len", "plugins.utf8.len"},
-    {"characterFromText", Word::formulaCharacterFromText, "brimlakeFuns.characterFromText", "allFunsRedRorms.characterFromText"},
+    {"characterFromText", Word::formulaCharacterFromText, "brimlakeFuns.characterFromText",
+     "allFunsRedRorms.characterFromText"},
     {"connect", Word::formulaConnect, "brimlakeFuns.connect", "allFunsRedRorms.connect"},
     {"connect2", Word::formulaConnect2, "brimlakeFuns.connect", "allFunsRedRorms.connect"},
-    {"regularExpression", Word::formulaRegularExpression, "brimlakeFuns.regularExpression", "allFunsRedRorms.regularExpression"},
+    {"regularExpression", Word::formulaRegularExpression, "brimlakeFuns.regularExpression",
+     "allFunsRedRorms.regularExpression"},
 
     // Lists
     {"lengthArray", Word::formulaLengthArray, "#", "#"},
@@ -107,7 +110,8 @@ constexpr NamedToken namedTokens[] = {
     {"mouseY", Word::formulaMouseY, "globalConstants.mouseY", "(0)"},
     {"positionCameraX", Word::formulaPositionCameraX, "(cameraGroup.x)"},
     {"positionCameraY", Word::formulaPositionCameraY, "(0-cameraGroup.y)"},
-    {"displayPositionColor", Word::formulaDisplayPositionColor, "brimlakeFuns.displayPositionColor", "allFunsRedRorms.getHEX"},
+    {"displayPositionColor", Word::formulaDisplayPositionColor, "brimlakeFuns.displayPositionColor",
+     "allFunsRedRorms.getHEX"},
     {"displayWidth", Word::formulaDisplayWidth, nullptr, "(720)"},
     {"displayHeight", Word::formulaDisplayHeight, nullptr, "(1280)"},
     {"displayActualWidth", Word::formulaDisplayActualWidth},

@@ -29,7 +29,8 @@ std::string compile(const Formula& formula, const Translate& translate) {
         if (token.kind == "number") {
             lua += token.value.number() || token.value.is(".") ? valueText(token) : "0";
         } else {
-            lua += " " + (token.kind == "text" ? luaText(withEscapesApplied(valueText(token))) : translate(token)) + " ";
+            lua +=
+                " " + (token.kind == "text" ? luaText(withEscapesApplied(valueText(token))) : translate(token)) + " ";
         }
     }
     return lua + ")";

@@ -75,8 +75,10 @@ std::vector<Formula> textSnippets() {
 
 std::vector<SnippetGroup> propertyGroups() {
     return {
-        group(Word::motionFormulas, {"positionX", "positionY", "direction", "directionView", "speedX", "speedY", "angularVelocity"}),
-        group(Word::looksFormulas, {"size", "transparency", "brightness", "color", "numberImage", "nameImage", "countImages", "layer", "myName"}),
+        group(Word::motionFormulas,
+              {"positionX", "positionY", "direction", "directionView", "speedX", "speedY", "angularVelocity"}),
+        group(Word::looksFormulas, {"size", "transparency", "brightness", "color", "numberImage", "nameImage",
+                                    "countImages", "layer", "myName"}),
         group(Word::contactFormulas, {"touchesFinger", "touchesObject", "touchesObject2"}),
     };
 }
@@ -85,12 +87,15 @@ std::vector<SnippetGroup> deviceGroups() {
     return {
         group(Word::touchFormulas,
               {"touchDisplay", "touchDisplayX", "touchDisplayY", "mouseX", "mouseY", "countTouch", "countTouchDisplay"},
-              {ofNumbers("touchDisplayId", {"1"}), ofNumbers("touchDisplayXId", {"1"}), ofNumbers("touchDisplayYId", {"1"})}),
+              {ofNumbers("touchDisplayId", {"1"}), ofNumbers("touchDisplayXId", {"1"}),
+               ofNumbers("touchDisplayYId", {"1"})}),
         group(Word::screenFormulas,
-              {"displayWidth", "displayHeight", "displayActualWidth", "displayActualHeight", "positionCameraX", "positionCameraY"},
+              {"displayWidth", "displayHeight", "displayActualWidth", "displayActualHeight", "positionCameraX",
+               "positionCameraY"},
               {ofNumbers("displayPositionColor", {"0", "0"})}),
         group(Word::timeFormulas, {"year", "month", "day", "dayWeek", "hour", "minute", "second", "timer"}),
-        group(Word::exchangeFormulas, {"language"}, {functionCall("array2json", {}), functionCall("json2array", {quoted("[1,2]")})}),
+        group(Word::exchangeFormulas, {"language"},
+              {functionCall("array2json", {}), functionCall("json2array", {quoted("[1,2]")})}),
     };
 }
 

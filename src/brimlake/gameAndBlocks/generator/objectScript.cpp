@@ -55,7 +55,8 @@ public:
         }
         std::string lua = body.finish();
         if (event.type == "whenTheTruth") {
-            lua = fmt::format("while true do if {0} then\n{1}while {0} do yield() end end yield() end\n", *context.expand("$1"), lua);
+            lua = fmt::format("while true do if {0} then\n{1}while {0} do yield() end end yield() end\n",
+                              *context.expand("$1"), lua);
         }
         setUp_.add(fmt::format("events.on(object, {}, {{{}}}, function(target)\n{}end)", *name, *settings, lua));
     }
@@ -72,7 +73,8 @@ private:
 
     void add(Statements& body, Fragment fragment) {
         switch (fragment.kind) {
-            case Fragment::Kind::guarded: return body.add(fmt::format("guard(steps[{}], target)", stepFor(fragment.lua)));
+            case Fragment::Kind::guarded:
+                return body.add(fmt::format("guard(steps[{}], target)", stepFor(fragment.lua)));
             case Fragment::Kind::plain: return body.add("do " + fragment.lua + " end");
             case Fragment::Kind::opening: return body.open(fragment.lua);
             case Fragment::Kind::dividing: return body.divide(fragment.lua);
@@ -95,7 +97,8 @@ private:
 
 }  // namespace
 
-std::string translateScript(const Script& script, const ObjectContext& object, const std::vector<FunctionEntry>& functions) {
+std::string translateScript(const Script& script, const ObjectContext& object,
+                            const std::vector<FunctionEntry>& functions) {
     ScriptWriter writer(object, functions);
     for (auto event = std::ranges::find_if(script, isEvent); event != script.end();) {
         const auto next = std::find_if(event + 1, script.end(), isEvent);

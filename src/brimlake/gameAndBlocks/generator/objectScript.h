@@ -6,6 +6,7 @@
 namespace brimlake {
 
 // `functions` are the scene's: a script for any other function could never run, and is left out.
-std::string translateScript(const Script& script, const ObjectContext& object, const std::vector<FunctionEntry>& functions);
+std::string translateScript(const Script& script, const ObjectContext& object,
+                            const std::vector<FunctionEntry>& functions);
 
 }  // namespace brimlake

@@ -65,7 +65,8 @@ void Statements::close(const std::string& tail) {
 
 std::string Statements::finish() {
     std::string lua;
-    for (Nest& nest : std::exchange(nests_, std::vector<Nest>(1))) lua += nest.done.lua + joined(std::move(nest.body)).lua;
+    for (Nest& nest : std::exchange(nests_, std::vector<Nest>(1)))
+        lua += nest.done.lua + joined(std::move(nest.body)).lua;
     return lua;
 }
 

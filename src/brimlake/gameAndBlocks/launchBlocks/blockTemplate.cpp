@@ -23,7 +23,8 @@ std::string chosenCode(std::string_view form, const Selector& selector, Id id, c
     if (form == "sound") return medium(MediaKind::sound);
     if (form == "video") return medium(MediaKind::video);
     if (form == "store") {
-        return fmt::format("function(value) {0}var_{1} = value blocks.variables.refresh({0}varText_{1}, value) end", owner, id);
+        return fmt::format("function(value) {0}var_{1} = value blocks.variables.refresh({0}varText_{1}, value) end",
+                           owner, id);
     }
     throw std::logic_error(fmt::format("no such placeholder: ${}", form));
 }

@@ -26,7 +26,8 @@ BlockHandlers cloneBlocks() {
         // Stored games rely on this: it sends at once and does not wait.
         {"broadcastFunctionAndWait", guarded("events.fanOut(scene, $fun1)")},
         {"broadcastFun>allObjects", guarded("for _, each in ipairs(scene.objectList) do events.fire(each, $fun1) end")},
-        {"broadcastFun>allClones", guarded("for _, each in ipairs(scene.objectList) do events.fireClones(each, $fun1) end")},
+        {"broadcastFun>allClones",
+         guarded("for _, each in ipairs(scene.objectList) do events.fireClones(each, $fun1) end")},
         {"broadcastFun>objectAndClones", objectOr("object", "events.fireWithClones($object1, $fun2)")},
         {"broadcastFun>object", objectOr("object", "events.fire($object1, $fun2)")},
         {"broadcastFun>clones", objectOr("object", "events.fireClones($object1, $fun2)")},

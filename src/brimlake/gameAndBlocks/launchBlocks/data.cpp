@@ -10,7 +10,8 @@ const std::string thenRefresh = " if $shown1 then blocks.variables.refresh($show
 BlockHandler withOwner(const std::string& text) {
     return [text](const BlockContext& context) {
         const std::string& kind = context.selector(1).kind;
-        const std::string owner = kind == "globalVariable" || kind == "globalArray" ? "app.idProject" : "object.objectPath";
+        const std::string owner =
+            kind == "globalVariable" || kind == "globalArray" ? "app.idProject" : "object.objectPath";
         return guarded("local owner = " + owner + " " + text)(context);
     };
 }

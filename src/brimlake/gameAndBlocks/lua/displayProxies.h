@@ -1,5 +1,5 @@
-// The Lua tables that stand for display objects. A table is known by its address, so no script can forge one or point it
-// at another object; it is held for as long as its object is on the stage, and is an ordinary table afterwards.
+// The Lua tables that stand for display objects. A table is known by its address, so no script can forge one or point
+// it at another object; it is held for as long as its object is on the stage, and is an ordinary table afterwards.
 #pragma once
 
 #include <deque>

@@ -25,7 +25,8 @@ NativeFunction nativeFunction(Lambda lambda, Result (Lambda::*)(Parameters...) c
             } else {
                 return stack.push(lambda(stack.get<std::remove_cvref_t<Parameters>>(at + 1)...));
             }
-        }(std::make_integer_sequence<int, sizeof...(Parameters)>());
+        }
+        (std::make_integer_sequence<int, sizeof...(Parameters)>());
     };
 }
 

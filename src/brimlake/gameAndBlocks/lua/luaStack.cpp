@@ -111,7 +111,8 @@ void LuaStack::setElement(std::size_t position) const {
 }
 
 void LuaStack::refuse(int index, const char* expected) const {
-    throw std::runtime_error(fmt::format("a {} was expected, and {} was given", expected, luaL_typename(thread_, index)));
+    throw std::runtime_error(
+        fmt::format("a {} was expected, and {} was given", expected, luaL_typename(thread_, index)));
 }
 
 }  // namespace brimlake

@@ -1,8 +1,8 @@
 #include "brimlake/gameAndBlocks/lua/luaState.h"
 
 #include <cstdlib>
-#include <utility>
 #include <lua.hpp>
+#include <utility>
 
 #include "brimlake/gameAndBlocks/lua/displayProxies.h"
 #include "brimlake/gameAndBlocks/lua/sandbox.h"
@@ -34,9 +34,8 @@ LuaState::LuaState(LuaLimits limits) : limits_(std::move(limits)), proxies_(std:
     std::unique_ptr<lua_State, void (*)(lua_State*)> opened(lua_newstate(allocate, this), lua_close);
     if (!opened) throw std::bad_alloc();
     main_ = current_ = opened.get();
-    watchdog_ = std::make_unique<Watchdog>(main_, [](lua_State* thread, lua_Debug*) {
-        of(LuaStack(thread)).attend(thread);
-    });
+    watchdog_ =
+        std::make_unique<Watchdog>(main_, [](lua_State* thread, lua_Debug*) { of(LuaStack(thread)).attend(thread); });
     if (const auto error = protect(openSandbox)) throw std::logic_error(*error);
     opened.release();
 }
@@ -142,8 +141,8 @@ void LuaState::attend(lua_State* thread) {
     if (isStopped_) luaL_error(thread, stoppedMessage);
 }
 
-// Garbage cannot be collected in the middle of an allocation. So a request beyond the cap is granted up to an overdraft,
-// and the hook then finds out how much is really alive.
+// Garbage cannot be collected in the middle of an allocation. So a request beyond the cap is granted up to an
+// overdraft, and the hook then finds out how much is really alive.
 void* LuaState::allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize) {
     LuaState& state = *static_cast<LuaState*>(self);
     const std::size_t cap = state.limits_.liveBytes;

@@ -1,5 +1,5 @@
-// One restricted Lua 5.1 interpreter. It starts with nothing that reaches outside it, its memory is capped, and whatever
-// it runs can be stopped.
+// One restricted Lua 5.1 interpreter. It starts with nothing that reaches outside it, its memory is capped, and
+// whatever it runs can be stopped.
 #pragma once
 
 #include <deque>

@@ -15,7 +15,8 @@ std::string luaNumber(double value);
 // What a text token means: its backslashes begin escapes, as in a Lua 5.1 literal. Throws for an unfinished escape.
 std::string withEscapesApplied(std::string_view text);
 
-// Lua 5.1 reads an unknown escape such as '\g' as the letter itself, and LuaJIT refuses it: this drops those backslashes.
+// Lua 5.1 reads an unknown escape such as '\g' as the letter itself, and LuaJIT refuses it: this drops those
+// backslashes.
 std::string withoutUnknownEscapes(std::string_view source);
 
 }  // namespace brimlake
