@@ -39,6 +39,11 @@ TEST_F(Pen, DrawsWhileItIsDownInTheColourItWasLoweredWith) {
     EXPECT_EQ(number("scene.stampsGroup.childCount"), 2);
 }
 
+TEST_F(Pen, KeepsCornersAndTurnsBackAlongItsOwnLine) {
+    run({hide, down, tick, at(0, -200), tick, at(0, -100), tick, at(100, -100), tick, at(200, -100), tick}).wait(800);
+    EXPECT_EQ(colorAt(0, -190) + colorAt(10, -100) + colorAt(190, -100), "#0000FF#0000FF#0000FF");
+}
+
 TEST_F(Pen, GoesOnAfterClearingOnlyIfItIsStillDown) {
     run({hide, down, at(100, 0), tick, redPen, block("clearPen"), tick, at(100, 100), tick, block("wait", {num(1)}), up,
          block("clearPen")})

@@ -2,22 +2,12 @@
 
 #include <cmath>
 
+#include "platform/core/segments.h"
+
 namespace brimlake {
 namespace {
 
 constexpr double finestTolerance = 0.25;
-
-double squaredLength(Point p) {
-    return p.x * p.x + p.y * p.y;
-}
-
-double squaredDistanceToEdge(Point point, Point from, Point to) {
-    const Point edge = to - from;
-    const Point offset = point - from;
-    const double length = squaredLength(edge);
-    const double along = length > 0 ? std::clamp((offset.x * edge.x + offset.y * edge.y) / length, 0.0, 1.0) : 0;
-    return squaredLength(offset - edge * along);
-}
 
 // Starts from the first corner alone, and keeps splitting each stretch at the corner that strays furthest from it.
 Polygon withinTolerance(const Polygon& polygon, double tolerance) {
@@ -29,7 +19,8 @@ Polygon withinTolerance(const Polygon& polygon, double tolerance) {
         std::size_t furthest = first;
         double worst = tolerance * tolerance;
         for (std::size_t i = first + 1; i < last; ++i) {
-            const double distance = squaredDistanceToEdge(polygon[i], polygon[first], polygon[last % polygon.size()]);
+            const double distance =
+                squaredDistanceToSegment(polygon[i], polygon[first], polygon[last % polygon.size()]);
             if (distance > worst) worst = distance, furthest = i;
         }
         if (furthest == first) {

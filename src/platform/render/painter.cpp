@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/segments.h"
+
 namespace brimlake {
 
 namespace {
@@ -10,6 +12,8 @@ namespace {
 constexpr double softEdge = 1;
 // Further out than this, single precision cannot place a corner; such a quad is dropped, as is one with NaN in it.
 constexpr float farthestCorner = 1e7;
+// A line may be drawn this many pixels from one of its points.
+constexpr double unseenStray = 0.2;
 
 Pixel faded(Color color, const Placement& at) {
     return Pixel::from(color.withAlpha(color.alpha * at.alpha));
@@ -51,6 +55,19 @@ Quad segmentQuad(Point from, Point to, double radius, Pixel color) {
     const double length = std::sqrt(run.x * run.x + run.y * run.y);
     const Point along = length > 0 ? run * (1 / length) : Point{1, 0};
     return roundedQuad((from + to) * 0.5, along, {-along.y, along.x}, {length / 2 + radius, radius}, radius, 0, color);
+}
+
+// How many of the first segments may be drawn as one. A pen leaves thousands of short ones along straight or gentle
+// paths.
+std::size_t endOfStraightRun(std::span<const Point> points, double tolerance) {
+    constexpr std::size_t longestRun = 8;
+    for (std::size_t last = std::min(longestRun, points.size() - 1); last > 1; last /= 2) {
+        const auto isNear = [&](Point point) {
+            return squaredDistanceToSegment(point, points[0], points[last]) <= tolerance * tolerance;
+        };
+        if (std::ranges::all_of(points.subspan(1, last - 1), isNear)) return last;
+    }
+    return 1;
 }
 
 // The halving of the picture from which linear filtering skips no texels.
@@ -105,9 +122,11 @@ void Painter::polyline(const Placement& at, std::span<const Point> points, doubl
     const double radius = width / 2 * (at.toPixels.xScale() + at.toPixels.yScale()) / 2;
     if (!(radius > 0)) return;
     const Pixel pixel = faded(color, at);
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        add(Shading::roundedBox,
-            segmentQuad(at.toPixels.map(points[i - 1]), at.toPixels.map(points[i]), radius, pixel));
+    const double tolerance = unseenStray / std::max(at.toPixels.xScale(), at.toPixels.yScale());
+    while (points.size() > 1) {
+        const std::size_t last = endOfStraightRun(points, tolerance);
+        add(Shading::roundedBox, segmentQuad(at.toPixels.map(points[0]), at.toPixels.map(points[last]), radius, pixel));
+        points = points.subspan(last);
     }
 }
 
