@@ -39,6 +39,10 @@ void buildSubject(Dice& dice) {
         app.idObject = object.folder;
         object.script(scriptsFor(categoriesBlocks(preparePaletteDefaults()).at(category.key), dice));
     }
+    // In the long scripts the cells that open the visual editors are seldom in view.
+    ObjectBuilder placed = project.object("placed").image("one");
+    placed.script({block("start"), block("setShapeHitbox", {pick("shapeHitbox", "[-9,-9,9,-9,0,9]")}),
+                   block("setPosition", {num(1), num(2)})});
 }
 
 void expectObjectWhole(const std::string& object) {
@@ -97,7 +101,8 @@ void StressTest::openObjectList() {
 }
 
 void StressTest::openObjectEditor() {
-    const Id object = 4 + dice.below(blockCategories().size());
+    const Id firstOfCategories = 4, placed = firstOfCategories + blockCategories().size();
+    const Id object = dice.oneIn(3) ? placed : firstOfCategories + dice.below(blockCategories().size());
     open([object] {
         const ObjectListArguments list = firstSceneOf(subject);
         scene_scripts("Object", funsP::objectFolder(app.idScene, object), list);
