@@ -5,6 +5,7 @@
 
 #include "brimlake/gameAndBlocks/blocks/categoriesBlocks.h"
 #include "brimlake/gameAndBlocks/blocks/fixedChoices.h"
+#include "brimlake/gameAndBlocks/blocks/scriptEditing.h"
 #include "brimlake/gameAndBlocks/launchBlocks/launchBlocks.h"
 #include "brimlake/uiModules/createBlock.h"
 #include "platform/display/shapes.h"
@@ -31,6 +32,18 @@ protected:
     PaletteGame() {
         app.idScene = project.firstScene.folder;
         app.idObject = hero.folder;
+        hero.image("second").sound("beep", fakeMedium(0.1)).video("clip", fakeMedium(20));
+        project.background().image("sky");
+        project.scene("Other");
+    }
+
+    // Each type once, though some stand in two categories.
+    static std::map<std::string, BlockRecord> offeredRecords(const PaletteDefaults& defaults) {
+        std::map<std::string, BlockRecord> offered;
+        for (const auto& [category, records] : categoriesBlocks(defaults)) {
+            for (const BlockRecord& record : records) offered.emplace(record.type, record);
+        }
+        return offered;
     }
 
     static std::string codeOf(const BlockRecord& record) {
@@ -66,28 +79,50 @@ TEST_F(PaletteGame, EveryTemplateReadsExactlyTheCellsOfItsBlock) {
     EXPECT_THAT(unread, testing::ElementsAre("commentary 1", "getSelectionTextField 3", "removeKeyboardToTextField 1"));
 }
 
-TEST_F(PaletteGame, EveryRecordIsDrawnAndCompilesWithOrWithoutAnythingToChoose) {
-    hero.image("second").sound("beep", "").video("clip", "");
-    project.background().image("sky");
-    project.scene("Other");
-    for (const PaletteDefaults& defaults : {PaletteDefaults{}, preparePaletteDefaults()}) {
-        Script script{block("start"), setVariable(2, num(7))};
-        for (const auto& [category, records] : categoriesBlocks(defaults)) {
-            for (const BlockRecord& record : records) {
-                // Nobody touches the hero, so nothing goes to the web or leaves the game.
-                if (!isEvent(record.type)) script.push_back(block("touchObject"));
-                for (const BlockRecord& added : withCompanions(record)) script.push_back(added);
-            }
-        }
-        for (const BlockRecord& record : script) {
-            const Ref<DrawnBlock> drawn = createBlock(record);
-            EXPECT_EQ(drawn->cells.size(), record.params.size()) << record.type;
-            for (const BlockCell& cell : drawn->cells) EXPECT_NE(cell.text->text(), "error") << record.type;
-        }
-        play(script).frames(2);
-        ASSERT_THAT(messages, testing::IsEmpty());
-        EXPECT_EQ(variable(2), "7");
+TEST_F(PaletteGame, EveryRecordIsDrawnAndCompilesWithNothingToChoose) {
+    Script script{block("start"), setVariable(2, num(7))};
+    for (const auto& [type, record] : offeredRecords({})) {
+        // Nobody touches the hero, so nothing leaves the game.
+        if (!isEvent(type)) script.push_back(block("touchObject"));
+        for (const BlockRecord& added : withCompanions(record)) script.push_back(added);
     }
+    for (const BlockRecord& record : script) {
+        const Ref<DrawnBlock> drawn = createBlock(record);
+        EXPECT_EQ(drawn->cells.size(), record.params.size()) << record.type;
+        for (const BlockCell& cell : drawn->cells) EXPECT_NE(cell.text->text(), "error") << record.type;
+    }
+    play(script).frames(2);
+    ASSERT_THAT(messages, testing::IsEmpty());
+    EXPECT_EQ(variable(2), "7");
+}
+
+TEST_F(PaletteGame, EveryActionPlaysAsOfferedWithoutAnError) {
+    printScriptErrors();
+    const auto offered = offeredRecords(preparePaletteDefaults());
+    // The samples of the other blocks name what these make.
+    Script setUp{block("createMiniScene", {text("panel")})};
+    for (const char* maker : {"addBody", "addElementArray", "addNameClone", "showVariable", "createLinearParticle",
+                              "createJoystick", "createTextField", "createMiniScene", "newWebView", "createVideo"}) {
+        setUp.push_back(offered.at(maker));
+    }
+    constexpr int longestSampleSeconds = 6;
+    const auto isPassed = [] { return isPlaying() && variable(2) == "7"; };
+
+    std::set<std::string> neverPassed;
+    for (const auto& [type, record] : offered) {
+        if (isEvent(type)) continue;
+        Script script = withInserted(setUp, setUp.size(), withCompanions(record));
+        script.push_back(setVariable(2, num(7)));
+
+        testing::internal::CaptureStderr();
+        run(script).frames(3);
+        for (int second = 0; second < longestSampleSeconds && !isPassed(); ++second) wait(1000);
+        if (!isPassed()) neverPassed.insert(type);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << type;
+        ASSERT_THAT(messages, testing::IsEmpty()) << type;
+    }
+    EXPECT_THAT(neverPassed, testing::ElementsAre("continueScene", "cycleForever", "deleteClone", "exitGame",
+                                                  "repeatIsTrue", "runScene", "stopScript"));
 }
 
 TEST_F(PaletteGame, TheLuaSampleDrawsItsSquare) {
