@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the pictures of the script blocks, <shape>_<colour>_<rows>.svg, into a directory.
+"""Writes the script blocks' pictures, <shape>_<colour>_<rows>.svg and grip.svg into a directory.
 
 Usage: blockPictures.py OUT_DIR
 
@@ -53,7 +53,7 @@ def joint(y, direction):
     )
 
 
-def picture(width, height, colour, top_edge, emblem, emblem_y):
+def picture(width, height, colour, top_edge, emblem=""):
     """A bevelled body under `top_edge`, a path that runs from x = 0 to past the right edge."""
     bottom = height - JOINT_DEPTH
     outline = f"{top_edge}V{bottom}{joint(bottom, -1)}H0Z"
@@ -64,27 +64,32 @@ def picture(width, height, colour, top_edge, emblem, emblem_y):
     <path d="{top_edge}" stroke="{mix(colour, 255, 0.25)}" stroke-width="4"/>
     <path d="M{width + 8} {bottom}{joint(bottom, -1)}H0" stroke="{mix(colour, 0, 0.35)}" stroke-width="8"/>
   </g>
-  <g transform="translate(56 {emblem_y}) scale(1 {1 / VERTICAL_SCALE:.4f})">{emblem}</g>
+  {emblem}
 </svg>
 """
 
 
 def block(colour, rows):
     height = 88 + 54 * (rows - 1)
-    dots = "".join(f'<circle cx="{x}" cy="{y}" r="4"/>' for x in (-8, 8) for y in (-15, 0, 15))
-    grip = f'<g fill="{mix(colour, 0, 0.28)}">{dots}</g>'
-    return picture(BLOCK_WIDTH, height, colour, f"M0 0{joint(0, 1)}H{BLOCK_WIDTH + 8}", grip, 43)
+    return picture(BLOCK_WIDTH, height, colour, f"M0 0{joint(0, 1)}H{BLOCK_WIDTH + 8}")
+
+
+def grip():
+    """The dots that the editor lays, unstretched, on a block that can be dragged."""
+    dots = "".join(f'<circle cx="{x}" cy="{y}" r="4"/>' for x in (6, 22) for y in (6, 21, 36))
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="28" height="42" fill-opacity="0.28">{dots}</svg>\n'
 
 
 def event(colour, rows):
     width, height = EVENT_SIZES[rows]
     hat = f"M0 {EVENT_TOP - 6}C30 36 70 26 120 26C220 26 240 {EVENT_TOP} 350 {EVENT_TOP}H{width + 8}"
     bolt = (
+        f'<g transform="translate(56 110) scale(1 {1 / VERTICAL_SCALE:.4f})">'
         f'<circle r="29" fill="{mix(colour, 0, 0.25)}"/>'
         '<path d="M4-17-11 3H-1L-4 17 11-3H1Z" fill="#FFE2A6" stroke="#FFE2A6" stroke-width="3" '
-        'stroke-linejoin="round"/>'
+        'stroke-linejoin="round"/></g>'
     )
-    return picture(width, height, colour, hat, bolt, 110)
+    return picture(width, height, colour, hat, bolt)
 
 
 def main():
@@ -92,6 +97,7 @@ def main():
         sys.exit("usage: blockPictures.py OUT_DIR")
     out = Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
+    (out / "grip.svg").write_text(grip())
     for word, colour in COLOURS.items():
         tall = PARTICLES_ROWS if word == PARTICLES_COLOUR else []
         for rows in [*BLOCK_ROWS, *tall]:

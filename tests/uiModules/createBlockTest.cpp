@@ -90,6 +90,10 @@ TEST_F(BlockTexts, CellsNameWhatIsChosenAndSurviveWhatIsNot) {
         {block("changeBackground", {pick("backgrounds", 2)}), {"sky"}},
         {block("collision", {pick("objects")}), {"any object"}},
         {block("broadcastFun>object", {pick("objects", 99), pick("function", 99)}), {"this object", ""}},
+        {block("setRotateToObject", {pick("objects")}), {"not chosen"}},
+        {block("setPosition", {num(-123.456789012), num(0.001)}), {"≈ -123.5", "0.001"}},
+        {block("setPosition", {num(-1.42108547e-14), num(1234567890)}), {"≈ 0", "1234567890"}},
+        {block("setShapeHitbox", {pick("shapeHitbox", "[-33.3333,12.77,-0.2,5,x]")}), {"[-33,13,0,5,x]"}},
         {block("goTo", {pick("goTo", cat.id)}), {"Cat"}},
         {block("goTo", {pick("goTo", 99)}), {"the touch point"}},
         {block("isSensor", {pick("onOrOff", "perhaps")}), {"off"}},
@@ -97,6 +101,18 @@ TEST_F(BlockTexts, CellsNameWhatIsChosenAndSurviveWhatIsNot) {
         {block("fromTheFuture", {num(1)}), {}},
     };
     for (const auto& [record, texts] : cases) EXPECT_EQ(cellTexts(record), texts) << record.type;
+}
+
+TEST_F(BlockTexts, OnlyABlockThatCanBeDraggedHasAGrip) {
+    const auto hasGrip = [](const char* type) {
+        const Ref<DrawnBlock> drawn = createBlock({type});
+        return std::ranges::any_of(drawn->children(), [](const auto& child) {
+            const auto image = std::dynamic_pointer_cast<Image>(child);
+            return image && image->file().path == "blocks/grip.png";
+        });
+    };
+    for (const char* type : {"wait", "if"}) EXPECT_TRUE(hasGrip(type)) << type;
+    for (const char* type : {"else", "endIf", "fromTheFuture"}) EXPECT_FALSE(hasGrip(type)) << type;
 }
 
 TEST_F(BlockTexts, ADamagedListIsReportedOnceAndTheBlocksAreStillDrawn) {

@@ -16,6 +16,7 @@ namespace {
 // The pictures' measures in pixels, as tools/blockPictures.py draws them.
 constexpr double jointDepth = 8;
 constexpr double eventHat = 64;
+constexpr Point gripCentre{56, 43};
 constexpr double verticalStretch = 1.4;
 constexpr Color yellowTint{0.85, 0.85, 0.75};
 constexpr Color selectorShade = Color::black().withAlpha(0.14);
@@ -56,6 +57,17 @@ void drawPicture(DrawnBlock& block, const BlockLayout& layout, const BlockPictur
     block.image2 = piece(-contentWidth / 2 + (width - 1) * picture.scale);
     block.image2->setFrame({width - 1, 0, width, height});
     block.image2->setWidth((contentWidth / 2 - block.image2->x()) / picture.scale);
+}
+
+// A block that goes only with its opener has nothing to be taken by, and an event has its emblem there.
+bool hasGrip(const BlockLayout& layout) {
+    return layout.kind == BlockKind::block && (layout.nest == NestFlag::plain || layout.nest == NestFlag::opener);
+}
+
+void drawGrip(DrawnBlock& block, const BlockPicture& picture) {
+    const Box body = block.image1->boundsInParent();
+    const auto grip = block.add<Image>(resourceFile("blocks/grip.png"));
+    grip->setPosition(body.left + gripCentre.x * picture.scale, body.top + gripCentre.y * picture.yScale());
 }
 
 // Writes one row of labels and cells from left to right.
@@ -156,6 +168,7 @@ Ref<DrawnBlock> createBlock(const BlockRecord& record, const ScriptNames& names)
     const auto block = std::make_shared<DrawnBlock>();
     block->setPosition(CENTER_X, CENTER_Y);
     drawPicture(*block, layout, picture);
+    if (findLayout(record.type) && hasGrip(layout)) drawGrip(*block, picture);
 
     // The rows are centred on the body, which lies between an event's hat and the joint.
     const double hat = layout.kind == BlockKind::event ? eventHat : 0;

@@ -79,4 +79,14 @@ std::string fixedChoiceLabel(PartKind kind, const Value& value) {
     return value.text() ? *value.text() : "";
 }
 
+bool isCollisionEvent(std::string_view type) {
+    return type == "collision" || type == "endedCollision";
+}
+
+std::string noObjectLabel(std::string_view type) {
+    if (isCollisionEvent(type)) return app.words[Word::anyObject];
+    // An object cannot point towards itself, so this block then does nothing.
+    return app.words[type == "setRotateToObject" ? Word::noObjectChosen : Word::thisObject];
+}
+
 }  // namespace brimlake

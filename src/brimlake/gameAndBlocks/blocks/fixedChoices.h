@@ -17,4 +17,10 @@ std::vector<FixedChoice> fixedChoices(PartKind kind);
 // Also for stored values that are no longer offered.
 std::string fixedChoiceLabel(PartKind kind, const Value& value);
 
+// Whether a block of this type is an event about touching another object.
+bool isCollisionEvent(std::string_view type);
+
+// What an object selector of this block means while it names no object: the first row of its list, and its label.
+std::string noObjectLabel(std::string_view type);
+
 }  // namespace brimlake
