@@ -79,6 +79,10 @@ TEST_F(FormulaEditor, ItStaysOpenWhileTheFormulaIsInvalidOrCannotBeSaved) {
     EXPECT_THAT(std::exchange(failures, {}), ElementsAre("full"));
     EXPECT_TRUE(shows("(3)│"));
     EXPECT_EQ(saved, std::nullopt);
+
+    back();  // A disk that stays full must not shut the user in.
+    EXPECT_THAT(std::exchange(failures, {}), ElementsAre("full"));
+    EXPECT_EQ(app.scene, "scripts");
 }
 
 TEST_F(FormulaEditor, TheValuePopupWordsEachKindOfResultAndHoldsBack) {

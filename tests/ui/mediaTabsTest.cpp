@@ -1,6 +1,7 @@
 #include "brimlake/modules/names.h"
 #include "brimlake/ui/screens.h"
 #include "brimlake/ui/scripts/mediaPreviews.h"
+#include "brimlake/uiModules/missingPicture.h"
 #include "platform/media/video.h"
 #include "support/listTest.h"
 #include "support/projectBuilder.h"

@@ -1,6 +1,7 @@
 #include "brimlake/modules/names.h"
 #include "brimlake/ui/openProject.h"
 #include "brimlake/uiModules/listScreen/listRow.h"
+#include "brimlake/uiModules/missingPicture.h"
 #include "support/listTest.h"
 #include "support/projectBuilder.h"
 #include "words/browser.h"

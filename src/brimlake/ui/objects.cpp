@@ -3,6 +3,7 @@
 #include "brimlake/ui/scenes.h"
 #include "brimlake/ui/screens.h"
 #include "brimlake/uiModules/listScreen/listScreen.h"
+#include "brimlake/uiModules/missingPicture.h"
 #include "brimlake/uiModules/names.h"
 #include "platform/core/error.h"
 #include "words/browser.h"

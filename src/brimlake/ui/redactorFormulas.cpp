@@ -142,12 +142,12 @@ private:
         if (isBlocked_) return;
         if (!previewFormula(draft_.tokens(), images_)) return funsP::showRefusal(app.words[Word::invalidFormula]);
         edit_.block.params.at(edit_.paramIndex) = draft_.tokens();
-        edit_.commit(edit_.block);
-        screen_.close();
+        exit_.leave(edit_, screen_.close);
     }
 
     Overlay screen_;
     CellEdit edit_;
+    SavingExit exit_;
     FormulaDraft draft_;
     std::vector<MediaEntry> images_;
     ScriptNames names_;

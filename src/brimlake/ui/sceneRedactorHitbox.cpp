@@ -9,19 +9,18 @@
 #include "brimlake/ui/redactorHitbox/vertexPanel.h"
 #include "brimlake/uiModules/createBannerQuestion.h"
 #include "brimlake/uiModules/createTopBar.h"
+#include "brimlake/uiModules/missingPicture.h"
 #include "words/visualEditors.h"
 
 namespace brimlake {
 namespace {
 
 std::vector<Picture> picturesOf(const std::vector<MediaEntry>& images) {
-    const Picture placeholder = loadPicture(resourceFile("images/missing.png"));
     std::vector<Picture> pictures;
     for (const MediaEntry& image : images) {
-        const Picture picture = loadPicture(documentFile(funsP::mediaFile(app.idObject, MediaKind::image, image.id)));
-        pictures.push_back(picture ? picture : placeholder);
+        pictures.push_back(pictureOrMissing(funsP::mediaFile(app.idObject, MediaKind::image, image.id)));
     }
-    if (pictures.empty()) pictures.push_back(placeholder);
+    if (pictures.empty()) pictures.push_back(missingPicture());
     return pictures;
 }
 
@@ -118,14 +117,7 @@ private:
     void leave() {
         if (isBlocked_) return;
         shape().value = encodeShape(vertices_);
-        try {
-            edit_.commit(edit_.block);
-        } catch (const std::exception&) {
-            // The work stays for one more try. Back is the only way out, so it must not fail for ever.
-            if (std::exchange(hasFailedToSave_, true)) overlay_.close();
-            throw;
-        }
-        overlay_.close();
+        exit_.leave(edit_, overlay_.close);
     }
 
     Overlay overlay_;
@@ -137,7 +129,7 @@ private:
     Polygon vertices_;
     std::optional<std::size_t> chosen_;
     bool isBlocked_ = false;
-    bool hasFailedToSave_ = false;
+    SavingExit exit_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "brimlake/settings/colors.h"
 #include "brimlake/uiModules/createTopBar.h"
+#include "brimlake/uiModules/missingPicture.h"
 #include "platform/engine.h"
 
 namespace brimlake {
@@ -12,7 +13,7 @@ constexpr double widthToLongerSide = 1.1;
 void showPicture(const Ref<Group>& parent, const std::string& path) {
     const FilePath file = documentFile(path);
     const Picture picture = loadPicture(file);
-    const auto image = parent->add<Image>(picture ? file : resourceFile("images/missing.png"));
+    const auto image = parent->add<Image>(picture ? file : resourceFile(missingFile));
     image->setScale(contentWidth / widthToLongerSide / std::max(image->width(), image->height()));
     image->setPosition(CENTER_X, CENTER_Y);
 }

@@ -4,6 +4,7 @@
 #include "brimlake/modules/saveFiles.h"
 #include "brimlake/uiModules/createBannerQuestion.h"
 #include "brimlake/uiModules/createTopBar.h"
+#include "brimlake/uiModules/missingPicture.h"
 #include "platform/core/strings.h"
 #include "platform/engine.h"
 #include "words/objectEditor.h"
@@ -72,7 +73,7 @@ Ref<Image> addObjectPicture(Group& parent, const std::string& objectPath) {
     Picture picture = state.path ? loadPicture(documentFile(*state.path)) : nullptr;
     if (!picture)
         picture = loadPicture(documentFile(funsP::mediaFile(objectPath, MediaKind::image, images.front().id)));
-    if (!picture) return addPlaceholder(parent, "images/missing.png");
+    if (!picture) return addPlaceholder(parent, missingFile);
 
     const auto image = parent.add<Image>(picture);
     image->setRotation(state.rotation);

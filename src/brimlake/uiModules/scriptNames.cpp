@@ -1,5 +1,6 @@
 #include "brimlake/uiModules/scriptNames.h"
 
+#include "brimlake/gameAndBlocks/blocks/dataLists.h"
 #include "brimlake/modules/projectFolders.h"
 #include "brimlake/modules/saveFiles.h"
 #include "brimlake/settings/messages.h"
@@ -31,10 +32,7 @@ Names readNames(const std::string& kind) {
     if (kind == "images") return byId(funsP::readMedia(app.idObject, MediaKind::image));
     if (kind == "sounds") return byId(funsP::readMedia(app.idObject, MediaKind::sound));
     if (kind == "videos") return byId(funsP::readMedia(app.idObject, MediaKind::video));
-    if (kind == "globalVariable") return byId(funsP::readVariables(app.idProject, VariableKind::variable));
-    if (kind == "localVariable") return byId(funsP::readVariables(app.idObject, VariableKind::variable));
-    if (kind == "globalArray") return byId(funsP::readVariables(app.idProject, VariableKind::array));
-    if (kind == "localArray") return byId(funsP::readVariables(app.idObject, VariableKind::array));
+    if (const auto list = DataList::storedAs(kind)) return byId(list->read());
     return {};
 }
 

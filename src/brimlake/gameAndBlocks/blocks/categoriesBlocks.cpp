@@ -1,6 +1,7 @@
 #include "brimlake/gameAndBlocks/blocks/categoriesBlocks.h"
 
 #include "brimlake/gameAndBlocks/blocks/catalogue/catalogue.h"
+#include "brimlake/gameAndBlocks/blocks/dataLists.h"
 #include "brimlake/modules/projectFolders.h"
 #include "brimlake/modules/saveFiles.h"
 #include "brimlake/settings/settings.h"
@@ -69,10 +70,12 @@ BlockRecord readyMade(const catalogue::Entry& entry, const PaletteDefaults& defa
 }
 
 // New entries go to the front of these lists, so the oldest is the last.
-Selector oldest(VariableKind kind, const char* localKind, const char* globalKind) {
-    if (const auto own = funsP::readVariables(app.idObject, kind); !own.empty()) return {localKind, own.back().id};
-    const auto shared = funsP::readVariables(app.idProject, kind);
-    return {globalKind, shared.empty() ? Value() : Value(shared.back().id)};
+Selector oldest(VariableKind kind) {
+    for (const Locality locality : {Locality::local, Locality::global}) {
+        const DataList list{kind, locality};
+        if (const auto entries = list.read(); !entries.empty()) return {list.storedKind(), entries.back().id};
+    }
+    return {DataList{kind, Locality::global}.storedKind()};
 }
 
 Id oldestFunction() {
@@ -109,12 +112,12 @@ std::span<const BlockCategory> blockCategories() {
 }
 
 Selector defaultArray() {
-    return oldest(VariableKind::array, "localArray", "globalArray");
+    return oldest(VariableKind::array);
 }
 
 PaletteDefaults preparePaletteDefaults() {
     return {
-        .variable = oldest(VariableKind::variable, "localVariable", "globalVariable"),
+        .variable = oldest(VariableKind::variable),
         .array = defaultArray(),
         .function = oldestFunction(),
         .background = firstBackground(),

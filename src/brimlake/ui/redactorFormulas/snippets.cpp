@@ -3,34 +3,25 @@
 #include <algorithm>
 
 #include "brimlake/gameAndBlocks/blocks/categoriesBlocks.h"
-#include "brimlake/modules/saveFiles.h"
+#include "brimlake/gameAndBlocks/blocks/dataLists.h"
 #include "brimlake/settings/settings.h"
 #include "words/formulaEditor.h"
 
 namespace brimlake {
 namespace {
 
-struct DataList {
-    const char* tokenKind;
-    std::string App::*owner;
-    VariableKind kind;
-    WordId label;
-
-    std::vector<VariableEntry> read() const { return funsP::readVariables(app.*owner, kind); }
-};
-
-constexpr DataList dataLists[] = {
-    {"globalVariable", &App::idProject, VariableKind::variable, Word::projectVariables},
-    {"localVariable", &App::idObject, VariableKind::variable, Word::objectVariables},
-    {"globalArray", &App::idProject, VariableKind::array, Word::projectArrays},
-    {"localArray", &App::idObject, VariableKind::array, Word::objectArrays},
+constexpr std::pair<DataList, WordId> dataLists[] = {
+    {{VariableKind::variable, Locality::global}, Word::projectVariables},
+    {{VariableKind::variable, Locality::local}, Word::objectVariables},
+    {{VariableKind::array, Locality::global}, Word::projectArrays},
+    {{VariableKind::array, Locality::local}, Word::objectArrays},
 };
 
 std::vector<SnippetGroup> dataGroups() {
     std::vector<SnippetGroup> groups;
-    for (const DataList& list : dataLists) {
-        SnippetGroup group{app.words[list.label]};
-        for (const VariableEntry& entry : list.read()) group.snippets.push_back({{list.tokenKind, entry.id}});
+    for (const auto& [list, label] : dataLists) {
+        SnippetGroup group{app.words[label]};
+        for (const VariableEntry& entry : list.read()) group.snippets.push_back({{list.storedKind(), entry.id}});
         if (!group.snippets.empty()) groups.push_back(std::move(group));
     }
     return groups;
@@ -50,14 +41,12 @@ SnippetGroup arrayGroup() {
 // Has `change` work on the token's list and its entry there, and writes the list.
 template <typename Change>
 void changeDataEntry(const FormulaToken& token, Change change) {
-    for (const DataList& list : dataLists) {
-        if (token.kind != list.tokenKind) continue;
-        std::vector<VariableEntry> entries = list.read();
-        const auto entry = std::ranges::find_if(entries, [&](const auto& each) { return each.id == token.value.id(); });
-        if (entry == entries.end()) return;
-        change(entries, entry);
-        funsP::writeVariables(app.*list.owner, list.kind, entries);
-    }
+    const DataList list = DataList::storedAs(token.kind).value();
+    std::vector<VariableEntry> entries = list.read();
+    const auto entry = std::ranges::find_if(entries, [&](const auto& each) { return each.id == token.value.id(); });
+    if (entry == entries.end()) return;
+    change(entries, entry);
+    list.write(entries);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "brimlake/gameAndBlocks/blocks/dataLists.h"
 #include "brimlake/gameAndBlocks/blocks/fixedChoices.h"
 #include "brimlake/modules/projectFolders.h"
 #include "brimlake/modules/saveFiles.h"
@@ -41,9 +42,8 @@ std::vector<ObjectEntry> otherObjects() {
 }
 
 Rows objectRows(const std::string& blockType) {
-    const bool isCollision = blockType == "collision" || blockType == "endedCollision";
-    const ChoiceRow noObject{app.words[isCollision ? Word::anyObject : Word::thisObject], {"objects"}};
-    return followedBy({noObject}, "objects", isCollision ? funsP::readRealObjects(app.idScene) : otherObjects());
+    const auto objects = isCollisionEvent(blockType) ? funsP::readRealObjects(app.idScene) : otherObjects();
+    return followedBy({{noObjectLabel(blockType), {"objects"}}}, "objects", objects);
 }
 
 Rows sceneRows() {
@@ -65,7 +65,8 @@ Rows functionRows(const Selector& chosen) {
 Rows variableRows(VariableKind kind) {
     Rows rows = creationRow();
     for (const Locality locality : {Locality::local, Locality::global}) {
-        rows = followedBy(rows, storedKind(kind, locality), funsP::readVariables(ownerOf(locality), kind));
+        const DataList list{kind, locality};
+        rows = followedBy(rows, list.storedKind(), list.read());
     }
     return rows;
 }

@@ -6,6 +6,7 @@
 
 #include "brimlake/modules/saveFiles.h"
 #include "brimlake/ui/spriteViewer.h"
+#include "brimlake/uiModules/missingPicture.h"
 #include "brimlake/uiModules/pressable.h"
 #include "platform/display/image.h"
 #include "platform/display/text.h"
@@ -23,10 +24,7 @@ constexpr const char* stopPicture = "images/stop.png";
 constexpr double posterSeconds = 1;
 
 class ImagePreviews : public MediaPreviews {
-    void fillFrame(ListRow& row) override {
-        const Picture picture = loadPicture(documentFile(row.key));
-        showThumbnail(*row.frame, picture ? picture : missingPicture());
-    }
+    void fillFrame(ListRow& row) override { showThumbnail(*row.frame, pictureOrMissing(row.key)); }
 
     void tap(const ListRow& row, const std::string& name) override { scene_viewsprite(row.key, name); }
 };

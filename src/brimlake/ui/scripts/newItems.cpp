@@ -5,6 +5,7 @@
 #include "brimlake/modules/media.h"
 #include "brimlake/modules/projectFolders.h"
 #include "brimlake/settings/settings.h"
+#include "brimlake/ui/scripts/variableDialog.h"
 #include "brimlake/uiModules/names.h"
 #include "platform/core/error.h"
 #include "words/common.h"
@@ -13,54 +14,46 @@
 namespace brimlake {
 namespace {
 
-void createScene(const ItemCreated& created) {
-    const auto taken = namesOf(funsP::readScenes(app.idProject));
-    askForName({.title = Word::newSceneTitle,
-                .description = Word::sceneName,
+// `add` stores the item under the name that the user gives, and answers the pair that names it.
+void askForNew(WordId title, WordId description, WordId preset, const std::vector<std::string>& taken,
+               Selector (*add)(const std::string& name), const ItemCreated& created) {
+    askForName({.title = title,
+                .description = description,
                 .taken = taken,
-                .initial = uniqueName(app.words[Word::defaultScene], taken),
-                .named = [created](const std::string& name) {
-                    created({"scenes", funsP::addScene(app.idProject, name).id});
-                }});
+                .initial = uniqueName(app.words[preset], taken),
+                .named = [add, created](const std::string& name) { created(add(name)); }});
 }
 
-Id addFunction(const std::string& name) {
+Selector addScene(const std::string& name) {
+    return {"scenes", funsP::addScene(app.idProject, name).id};
+}
+
+Selector addFunction(const std::string& name) {
     auto functions = funsP::readFunctions(app.idScene);
     const Id id = funsP::nextFrontId(functions);
     functions.insert(functions.begin(), {.id = id, .name = name, .useCount = 1});
     funsP::writeFunctions(app.idScene, functions);
-    return id;
+    return {"function", id};
 }
 
-void createFunction(const ItemCreated& created) {
-    const auto taken = namesOf(funsP::readFunctions(app.idScene));
-    askForName({.title = Word::newFunctionTitle,
-                .description = Word::newFunctionName,
-                .taken = taken,
-                .initial = uniqueName(app.words[Word::defaultFunction], taken),
-                .named = [created](const std::string& name) {
-                    created({"function", addFunction(name)});
-                }});
-}
-
-Id addVariable(VariableKind kind, Locality locality, const std::string& name) {
-    auto entries = funsP::readVariables(ownerOf(locality), kind);
+Selector addVariable(const DataList& list, const std::string& name) {
+    auto entries = list.read();
     const Id id = funsP::nextFrontId(entries);
     entries.insert(entries.begin(), {.id = id, .name = name});
-    funsP::writeVariables(ownerOf(locality), kind, entries);
-    return id;
+    list.write(entries);
+    return {list.storedKind(), id};
 }
 
 void createVariable(VariableKind kind, const ItemCreated& created) {
     std::vector<std::string> taken;
     for (const Locality locality : {Locality::local, Locality::global}) {
-        for (const VariableEntry& entry : funsP::readVariables(ownerOf(locality), kind)) taken.push_back(entry.name);
+        for (const VariableEntry& entry : DataList{kind, locality}.read()) taken.push_back(entry.name);
     }
     const bool isArray = kind == VariableKind::array;
     askForVariable(isArray ? Word::newArrayTitle : Word::newVariableTitle, taken,
                    uniqueName(app.words[isArray ? Word::defaultArray : Word::defaultVariable], taken),
                    [kind, created](const std::string& name, Locality locality) {
-                       created({storedKind(kind, locality), addVariable(kind, locality, name)});
+                       created(addVariable({kind, locality}, name));
                    });
 }
 
@@ -84,8 +77,12 @@ std::string sceneBackground() {
 
 void createItem(PartKind kind, const Ref<DisplayObject>& owner, ItemCreated created) {
     switch (kind) {
-        case PartKind::scenes: return createScene(created);
-        case PartKind::function: return createFunction(created);
+        case PartKind::scenes:
+            return askForNew(Word::newSceneTitle, Word::sceneName, Word::defaultScene,
+                             namesOf(funsP::readScenes(app.idProject)), addScene, created);
+        case PartKind::function:
+            return askForNew(Word::newFunctionTitle, Word::newFunctionName, Word::defaultFunction,
+                             namesOf(funsP::readFunctions(app.idScene)), addFunction, created);
         case PartKind::variables: return createVariable(VariableKind::variable, created);
         case PartKind::arrays: return createVariable(VariableKind::array, created);
         default: return importMedium(kind, owner, created);
@@ -111,15 +108,6 @@ void moveFunctionUse(std::optional<Id> from, std::optional<Id> to) {
     auto functions = funsP::readFunctions(app.idScene);
     for (FunctionEntry& function : functions) function.useCount += (function.id == to) - (function.id == from);
     funsP::writeFunctions(app.idScene, functions);
-}
-
-const std::string& ownerOf(Locality locality) {
-    return locality == Locality::global ? app.idProject : app.idObject;
-}
-
-std::string storedKind(VariableKind kind, Locality locality) {
-    const std::string scope = locality == Locality::global ? "global" : "local";
-    return scope + (kind == VariableKind::array ? "Array" : "Variable");
 }
 
 MediaList mediaListOf(PartKind kind) {

@@ -6,7 +6,7 @@
 
 #include "brimlake/gameAndBlocks/blocks/structuresBlocks.h"
 #include "brimlake/modules/saveFiles.h"
-#include "brimlake/ui/scripts/variableDialog.h"
+#include "platform/display/displayObject.h"
 
 namespace brimlake {
 
@@ -20,10 +20,6 @@ void renameFunction(Id function, Action renamed);
 
 // Moves one use from a function of the scene to another. Either may be absent or unknown.
 void moveFunctionUse(std::optional<Id> from, std::optional<Id> to);
-
-// The folder that holds the variables and arrays of this scope, and the kind under which a selector stores one.
-const std::string& ownerOf(Locality locality);
-std::string storedKind(VariableKind kind, Locality locality);
 
 struct MediaList {
     std::string object;

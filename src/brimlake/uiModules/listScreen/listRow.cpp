@@ -52,10 +52,6 @@ double listRowHeight() {
     return contentWidth / 3.75;
 }
 
-Picture missingPicture() {
-    return loadPicture(resourceFile(missingFile));
-}
-
 Ref<Image> showThumbnail(Container& frame, Picture picture) {
     if (!picture) return nullptr;
     const double scale = std::max(frame.width() / picture->width(), frame.height() / picture->height());

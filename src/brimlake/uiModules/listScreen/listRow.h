@@ -24,10 +24,6 @@ enum class RowMode { normal, selecting, renaming };
 
 double listRowHeight();
 
-// The placeholder for a picture, sound or video that is missing or broken.
-inline constexpr const char* missingFile = "images/missing.png";
-Picture missingPicture();
-
 // Scaled evenly to cover the frame. A null picture leaves the frame empty.
 Ref<Image> showThumbnail(Container& frame, Picture picture);
 
