@@ -1,5 +1,7 @@
 // Memory has to level off, however long someone works or plays.
 
+#include <malloc.h>
+
 #include "bench.h"
 #include "brimlake/gameAndBlocks/game.h"
 #include "brimlake/gameAndBlocks/gameRun.h"
@@ -21,6 +23,7 @@ double growthInSecondHalf(int steps, const Action& step) {
     double peaks[2] = {};
     for (int done = 0; done < steps; ++done) {
         step();
+        malloc_trim(0);  // the free pages that the allocator happens to keep vary by 20 MiB
         double& peak = peaks[2 * done / steps];
         peak = std::max(peak, residentMiB());
     }
