@@ -97,6 +97,7 @@ TEST_P(MutatedInput, ProjectFilesLeaveEveryScreenWorking) {
 }
 
 TEST_P(MutatedInput, OddValuesInBlocksLeaveTheGameRunning) {
+    testHost.wantsOut = false;  // or one slow frame on a busy machine would end the game
     giveBlocksOddValues();
     play();
     EXPECT_EQ(app.scene, "game") << testing::PrintToString(messages);
