@@ -1,163 +1,35 @@
 #include "brimlake/gameAndBlocks/lua/pattern.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
+
+#include "platform/core/utf8.h"
 
 namespace brimlake {
 namespace {
 
-constexpr std::size_t mostCaptures = 32;
-constexpr std::size_t longestPattern = 100'000;
-// Each repetition costs a level of recursion.
-constexpr int mostRepetitions = 1000;
 constexpr std::size_t workBetweenCheckpoints = 100'000;
-
-unsigned char byteOf(char c) {
-    return static_cast<unsigned char>(c);
-}
-
-// Pairs of first and last bytes, whatever the locale.
-std::optional<std::string_view> classRanges(char letter) {
-    using namespace std::string_view_literals;
-    switch (letter) {
-        case 'a': return "azAZ";
-        case 'c': return "\0\x1f\x7f\x7f"sv;
-        case 'd': return "09";
-        case 'l': return "az";
-        case 'p': return "!/:@[`{~";
-        case 's': return "\t\r  ";
-        case 'u': return "AZ";
-        case 'w': return "azAZ09";
-        case 'x': return "afAF09";
-        case 'z': return "\0\0"sv;
-        default: return std::nullopt;
-    }
-}
-
-[[noreturn]] void refuse(const std::string& reason) {
-    throw std::runtime_error("malformed pattern (" + reason + ")");
-}
 
 }  // namespace
 
-class Pattern::Parser {
-public:
-    Parser(Pattern& pattern, std::string_view source) : pattern_(pattern), rest_(source) {}
+bool Pattern::UnitSet::contains(std::string_view unit) const {
+    if (unit.size() <= 1) return bytes[unit.empty() ? 0 : static_cast<unsigned char>(unit[0])] != isComplement;
+    const auto covers = [&](const auto& range) { return range.first <= unit && unit <= range.second; };
+    return (hasAllWide || std::ranges::any_of(wideRanges, covers)) != isComplement;
+}
 
-    void parse() {
-        if (rest_.size() > longestPattern) refuse("too long");
-        pattern_.isAnchored_ = skip("^");
-        while (!rest_.empty()) pattern_.items_.push_back(item());
-        if (!open_.empty()) refuse("unfinished capture");
-    }
-
-private:
-    Item item() {
-        if (skip("(")) return beginCapture();
-        if (skip(")")) return endCapture();
-        if (rest_ == "$" && skip("$")) return {Kind::endOfText};
-        if (skip("%b")) return {.kind = Kind::balanced, .opener = take(), .closer = take()};
-        if (skip("%f")) {
-            if (!skip("[")) refuse("missing '[' after '%f'");
-            return {Kind::frontier, bracketSet()};
-        }
-        if (rest_.size() > 1 && rest_[0] == '%' && rest_[1] >= '0' && rest_[1] <= '9') return sameAsCapture();
-
-        Item bytes{Kind::bytes, singleByte()};
-        if (!rest_.empty() && std::string_view("*+-?").find(rest_[0]) != std::string_view::npos) {
-            bytes.repetition = take();
-            if (++repetitions_ > mostRepetitions) refuse("too complex");
-        }
-        return bytes;
-    }
-
-    Item beginCapture() {
-        if (pattern_.captures_.size() > mostCaptures) refuse("too many captures");
-        open_.push_back(pattern_.captures_.size());
-        pattern_.captures_.push_back({.isPosition = rest_.starts_with(')')});
-        return {.kind = Kind::beginCapture, .capture = open_.back()};
-    }
-
-    Item endCapture() {
-        if (open_.empty()) refuse("')' without '('");
-        const Item end{.kind = Kind::endCapture, .capture = open_.back()};
-        open_.pop_back();
-        return end;
-    }
-
-    Item sameAsCapture() {
-        take();
-        const auto number = static_cast<std::size_t>(take() - '0');
-        if (number == 0 || number >= pattern_.captures_.size() || std::ranges::count(open_, number) > 0) {
-            refuse("invalid capture index");
-        }
-        return {.kind = Kind::sameAsCapture, .capture = number};
-    }
-
-    ByteSet singleByte() {
-        if (skip(".")) return ByteSet().set();
-        if (skip("[")) return bracketSet();
-        if (skip("%")) return escaped(take());
-        return ByteSet().set(byteOf(take()));
-    }
-
-    // The first member may be a "]".
-    ByteSet bracketSet() {
-        const bool isComplement = skip("^");
-        ByteSet set;
-        do {
-            const char first = take();
-            if (first == '%') {
-                set |= escaped(take());
-            } else if (rest_.size() > 1 && rest_[1] != ']' && skip("-")) {
-                set |= range(first, take());
-            } else {
-                set.set(byteOf(first));
-            }
-        } while (!skip("]"));
-        return isComplement ? ~set : set;
-    }
-
-    static ByteSet escaped(char c) {
-        const bool isCapital = c >= 'A' && c <= 'Z';
-        const auto ranges = classRanges(isCapital ? static_cast<char>(c - 'A' + 'a') : c);
-        if (!ranges) return ByteSet().set(byteOf(c));
-        ByteSet set;
-        for (std::size_t at = 0; at < ranges->size(); at += 2) set |= range((*ranges)[at], (*ranges)[at + 1]);
-        return isCapital ? ~set : set;
-    }
-
-    static ByteSet range(char first, char last) {
-        ByteSet set;
-        for (unsigned byte = byteOf(first); byte <= byteOf(last); ++byte) set.set(byte);
-        return set;
-    }
-
-    bool skip(std::string_view start) {
-        if (!rest_.starts_with(start)) return false;
-        rest_.remove_prefix(start.size());
-        return true;
-    }
-
-    char take() {
-        if (rest_.empty()) refuse("ends too early");
-        const char first = rest_[0];
-        rest_.remove_prefix(1);
-        return first;
-    }
-
-    Pattern& pattern_;
-    std::string_view rest_;
-    std::vector<std::size_t> open_;
-    int repetitions_ = 0;
-};
+std::string_view Pattern::unitAt(std::string_view text, std::size_t at) const {
+    return unit_ == Unit::byte ? text.substr(at, 1) : utf8::substring(text.substr(at), 0, 1);
+}
 
 // A pattern has no alternatives, so a successful match passes every item and nothing needs undoing on the way back.
 class Pattern::Search {
 public:
     Search(const Pattern& pattern, std::string_view text, const std::function<void()>& checkpoint)
-        : captures(pattern.captures_), items_(pattern.items_), text_(text), checkpoint_(checkpoint) {}
+        : captures(pattern.captures_),
+          pattern_(pattern),
+          items_(pattern.items_),
+          text_(text),
+          checkpoint_(checkpoint) {}
 
     bool matches(std::size_t index, std::size_t at) {
         for (; index < items_.size(); ++index) {
@@ -172,33 +44,49 @@ public:
     std::vector<Capture> captures;
 
 private:
-    bool accepts(const Item& item, std::size_t at) const { return at < text_.size() && item.set[byteOf(text_[at])]; }
+    // Moves past the unit at `at`, if the item accepts it.
+    bool passUnit(const Item& item, std::size_t& at) {
+        spend(1 + item.set.wideRanges.size());
+        const std::string_view unit = pattern_.unitAt(text_, at);
+        if (unit.empty() || !item.set.contains(unit)) return false;
+        at += unit.size();
+        return true;
+    }
+
+    // The unit that ends at `at`; empty at the start of the text.
+    std::string_view unitBefore(std::size_t at) const {
+        constexpr std::size_t longestUnit = 4;
+        for (std::size_t size = std::min(at, longestUnit); size > 1; --size) {
+            if (pattern_.unitAt(text_, at - size).size() == size) return text_.substr(at - size, size);
+        }
+        return at == 0 ? "" : text_.substr(at - 1, 1);
+    }
 
     bool matchesRepeated(std::size_t index, std::size_t at) {
         const Item& item = items_[index];
         if (item.repetition == '-') {
             while (!matches(index + 1, at)) {
-                if (!accepts(item, at++)) return false;
+                if (!passUnit(item, at)) return false;
             }
             return true;
         }
-        const std::size_t least = item.repetition == '+' ? 1 : 0;
-        const std::size_t most = item.repetition == '?' ? 1 : text_.size();
-        std::size_t count = 0;
-        for (; count < most && accepts(item, at + count); ++count) spend(1);
-        for (++count; count-- > least;) {
-            if (matches(index + 1, at + count)) return true;
+        if (item.repetition == '+' && !passUnit(item, at)) return false;
+        const std::size_t least = at;
+        while (passUnit(item, at) && item.repetition != '?') continue;
+        for (; !matches(index + 1, at); at -= unitBefore(at).size()) {
+            if (at <= least) return false;
         }
-        return false;
+        return true;
     }
 
     bool pass(const Item& item, std::size_t& at) {
         switch (item.kind) {
-            case Kind::bytes: return accepts(item, at++);
+            case Kind::units: return passUnit(item, at);
             case Kind::beginCapture: captures[item.capture].begin = at; return true;
             case Kind::endCapture: captures[item.capture].end = at; return true;
             case Kind::endOfText: return at == text_.size();
-            case Kind::frontier: return !item.set[at > 0 ? byteAt(at - 1) : 0] && item.set[byteAt(at)];
+            case Kind::frontier:
+                return !item.set.contains(unitBefore(at)) && item.set.contains(pattern_.unitAt(text_, at));
             case Kind::balanced: return passBalanced(item, at);
             case Kind::sameAsCapture: return passCopy(captures[item.capture], at);
         }
@@ -206,11 +94,11 @@ private:
     }
 
     bool passBalanced(const Item& item, std::size_t& at) {
-        if (at >= text_.size() || text_[at++] != item.opener) return false;
+        if (takeUnit(at) != item.opener) return false;
         for (std::size_t depth = 1; at < text_.size(); spend(1)) {
-            const char c = text_[at++];
-            if (c != item.closer) {
-                depth += c == item.opener;
+            const std::string_view unit = takeUnit(at);
+            if (unit != item.closer) {
+                depth += unit == item.opener;
             } else if (--depth == 0) {
                 return true;
             }
@@ -226,7 +114,11 @@ private:
         return true;
     }
 
-    unsigned char byteAt(std::size_t at) const { return at < text_.size() ? byteOf(text_[at]) : 0; }
+    std::string_view takeUnit(std::size_t& at) const {
+        const std::string_view unit = pattern_.unitAt(text_, at);
+        at += unit.size();
+        return unit;
+    }
 
     void spend(std::size_t work) {
         work_ += work;
@@ -235,24 +127,21 @@ private:
         checkpoint_();
     }
 
+    const Pattern& pattern_;
     const std::vector<Item>& items_;
     std::string_view text_;
     const std::function<void()>& checkpoint_;
     std::size_t work_ = 0;
 };
 
-Pattern::Pattern(std::string_view source) {
-    Parser(*this, source).parse();
-}
-
 std::optional<std::vector<Capture>> Pattern::find(std::string_view text, std::size_t from,
                                                   const std::function<void()>& checkpoint) const {
     Search search(*this, text, checkpoint);
-    for (std::size_t at = from; at <= (isAnchored_ ? from : text.size()); ++at) {
+    for (std::size_t at = from;; at += unitAt(text, at).size()) {
         search.captures[0].begin = at;
         if (search.matches(0, at)) return std::move(search.captures);
+        if (isAnchored_ || at == text.size()) return std::nullopt;
     }
-    return std::nullopt;
 }
 
 }  // namespace brimlake

@@ -5,6 +5,7 @@
 #include <bitset>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +20,11 @@ struct Capture {
 
 class Pattern {
 public:
+    // What one item of a pattern matches. Positions are in bytes either way, and classes such as %a are ASCII.
+    enum class Unit { byte, character };
+
     // Throws for a malformed pattern.
-    explicit Pattern(std::string_view source);
+    Pattern(std::string_view source, Unit unit);
 
     // The whole of the first match at or after `from`, then its captures. `checkpoint` may throw to give up.
     std::optional<std::vector<Capture>> find(std::string_view text, std::size_t from,
@@ -30,18 +34,32 @@ private:
     class Parser;
     class Search;
 
-    using ByteSet = std::bitset<256>;
-    enum class Kind { bytes, beginCapture, endCapture, balanced, frontier, sameAsCapture, endOfText };
+    struct UnitSet {
+        std::bitset<256> bytes;
+        // For characters of several bytes, which sort as their bytes do.
+        std::vector<std::pair<std::string, std::string>> wideRanges;
+        bool hasAllWide = false;
+        bool isComplement = false;
+
+        void addRange(std::string_view first, std::string_view last);
+        bool contains(std::string_view unit) const;
+    };
+
+    enum class Kind { units, beginCapture, endCapture, balanced, frontier, sameAsCapture, endOfText };
 
     struct Item {
         Kind kind;
-        ByteSet set;
+        UnitSet set;
         char repetition = 0;  // * + - ? or none
         std::size_t capture = 0;
-        char opener = 0;
-        char closer = 0;
+        std::string opener;
+        std::string closer;
     };
 
+    // Empty at the end of the text.
+    std::string_view unitAt(std::string_view text, std::size_t at) const;
+
+    Unit unit_;
     std::vector<Item> items_;
     std::vector<Capture> captures_{1};
     bool isAnchored_ = false;

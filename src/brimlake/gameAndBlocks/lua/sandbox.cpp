@@ -11,6 +11,7 @@
 #include "brimlake/settings/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/strings.h"
+#include "platform/core/utf8.h"
 
 namespace brimlake {
 namespace {
@@ -40,6 +41,8 @@ int loadModule(LuaStack stack) {
 // `string.find`, on which sandbox.lua builds the other pattern functions.
 class Finder {
 public:
+    explicit Finder(Pattern::Unit unit) : unit_(unit), last_("", unit) {}
+
     int operator()(LuaStack stack) {
         const auto text = stack.get<std::string_view>(1);
         const auto source = stack.get<std::string_view>(2);
@@ -52,7 +55,7 @@ public:
 
         // Going through a text asks for the same pattern again and again.
         if (source != lastSource_) {
-            last_ = Pattern(source);
+            last_ = Pattern(source, unit_);
             lastSource_ = source;
         }
         const auto captures = last_.find(text, from, [stack] { LuaState::of(stack).checkpoint(); });
@@ -60,13 +63,17 @@ public:
         luaL_checkstack(stack.raw(), static_cast<int>(captures->size()) + 1, "captures");
         int count = stack.push(std::tuple(captures->front().begin + 1, captures->front().end));
         for (auto capture = captures->begin() + 1; capture != captures->end(); ++capture) {
-            count += capture->isPosition ? stack.push(capture->begin + 1)
+            count += capture->isPosition ? stack.push(unitsIn(text.substr(0, capture->begin)) + 1)
                                          : stack.push(text.substr(capture->begin, capture->end - capture->begin));
         }
         return count;
     }
 
 private:
+    std::size_t unitsIn(std::string_view text) const {
+        return unit_ == Pattern::Unit::byte ? text.size() : utf8::length(text);
+    }
+
     static int findPlain(LuaStack stack, std::string_view text, std::string_view wanted, std::size_t from) {
         const void* found = memmem(text.data() + from, text.size() - from, wanted.data(), wanted.size());
         if (!found) return stack.push(LuaValue());
@@ -74,8 +81,9 @@ private:
         return stack.push(std::tuple(at + 1, at + wanted.size()));
     }
 
+    Pattern::Unit unit_;
     std::string lastSource_;
-    Pattern last_{""};
+    Pattern last_;
 };
 
 // Unlike LuaJIT's, these drop the fractions of their bounds and refuse an empty interval.
@@ -117,7 +125,7 @@ void openSandbox(LuaStack stack) {
     }
     LuaState& lua = LuaState::of(stack);
     lua.library("_G").native("loadstring", loadText);
-    lua.library("string").native("find", Finder());
+    lua.library("string").native("find", Finder(Pattern::Unit::byte));
     bindRandom(lua);
     limitNesting(lua, "coroutine", "resume");
     limitNesting(lua, "table", "sort");
@@ -132,7 +140,8 @@ void openSandbox(LuaStack stack) {
         printForDebugging(call.get<std::string_view>(1));
         return 0;
     });
-    lua_call(stack.raw(), 2, 0);
+    lua.pushFunction(stack, Finder(Pattern::Unit::character));
+    lua_call(stack.raw(), 3, 0);
 }
 
 bool compileText(LuaStack stack, std::string_view source, const std::string& chunkName) {

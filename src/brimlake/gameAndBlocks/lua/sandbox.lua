@@ -1,7 +1,8 @@
 -- The second half of sandbox.cpp. A script can change the environment of any function here, so they use locals only.
-local loadModule, printLine = ...
+local loadModule, printLine, findCharacters = ...
 
 local error, pcall, select, tostring, type, loadstring = error, pcall, select, tostring, type, loadstring
+local rawget, rawset = rawget, rawset
 local concat, insert, sort = table.concat, table.insert, table.sort
 local find, sub, rep = string.find, string.sub, string.rep
 local create, resume = coroutine.create, coroutine.resume
@@ -63,11 +64,18 @@ function table.sort(list, isBefore)
     end)
 end
 
+-- A table of thirty entries can have a length of a billion.
+local longestQuickShift = 1e6
+
 function table.insert(list, ...)
     if select("#", ...) < 2 then return insert(list, ...) end
-    local position = ... + 0
+    local position, value = ...
+    position = position + 0
     if not (position >= 0 and position < 2 ^ 31) then error("position out of bounds", 2) end
-    return insert(list, ...)
+    if #list - position < longestQuickShift then return insert(list, ...) end
+    position = floor(position)
+    for at = #list, position, -1 do rawset(list, at + 1, rawget(list, at)) end
+    rawset(list, position, value)
 end
 
 function string.rep(text, count)
@@ -120,7 +128,8 @@ local function replacementFor(replacement, whole, ...)
     return find(replacement, "%", 1, true) and filledIn(replacement, whole, ...) or replacement
 end
 
-function string.gsub(text, pattern, replacement, most)
+-- `search` finds the pattern by bytes or by characters.
+local function substitute(search, text, pattern, replacement, most)
     text, most = text .. "", most and floor(most) or 1 / 0
     if sub(pattern, 1, 1) == "^" and most > 1 then most = 1 end
     local pieces, count, copied, start = {}, 0, 0, 1
@@ -128,12 +137,19 @@ function string.gsub(text, pattern, replacement, most)
         if not first then return false end
         local new = replacementFor(replacement, sub(text, first, last), capturesOf(text, first, last, ...))
         pieces[#pieces + 1] = sub(text, copied + 1, first - 1) .. new
-        count, copied, start = count + 1, last, last < first and first + 1 or last + 1
+        count, copied, start = count + 1, last, last + 1
+        if last < first then start = (select(2, search(text, ".", first)) or first) + 1 end
         return true
     end
-    repeat until count >= most or start > #text + 1 or not replace(find(text, pattern, start))
+    repeat until count >= most or start > #text + 1 or not replace(search(text, pattern, start))
     return concat(pieces) .. sub(text, copied + 1), count
 end
+
+function string.gsub(...)
+    return substitute(find, ...)
+end
+
+plugins = {utf8 = {gsub = function(...) return substitute(findCharacters, ...) end}}
 
 -- Lua 5.1 as games know it, and the application's two additions.
 
