@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 
+#include "platform/core/memoryBudget.h"
 #include "platform/desktop/toolkit.h"
 #include "support/window/virtualDisplay.h"
 
@@ -85,10 +86,7 @@ double medianMs(int runs, const std::function<void()>& work) {
 }
 
 double residentMiB(int process) {
-    double totalPages = 0;
-    double residentPages = 0;
-    std::ifstream(fmt::format("/proc/{}/statm", process ? process : getpid())) >> totalPages >> residentPages;
-    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+    return static_cast<double>(residentBytes(process)) / (1024 * 1024);
 }
 
 }  // namespace brimlake

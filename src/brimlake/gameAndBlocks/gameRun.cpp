@@ -11,6 +11,8 @@ namespace brimlake {
 namespace {
 
 constexpr std::size_t mostLuaBytes = std::size_t{1} << 30;
+constexpr std::size_t mostBytesInAll = 2 * mostLuaBytes;
+constexpr double betweenMemoryChecksMs = 250;
 // A frame that is merely slow gets the Back key the usual way, which a game may have taken for itself.
 constexpr double stuckAfterMs = 500;
 
@@ -24,13 +26,19 @@ GameOutcome outcomeOf(StopReason reason) {
 }  // namespace
 
 GameRun::GameRun(Group& root, std::string projectPath, std::function<void(const GameOutcome&)> finish)
-    : root_(root),
+    : memory(mostBytesInAll),
+      root_(root),
       finish_(std::move(finish)),
       files_(std::move(projectPath)),
       lua_({.liveBytes = mostLuaBytes,
-            .shouldStop = [](double busyMs) { return busyMs > stuckAfterMs && host().userWantsOut(); },
+            .shouldStop =
+                [this](double busyMs) {
+                    endIfTooLarge();
+                    return busyMs > stuckAfterMs && host().userWantsOut();
+                },
             .onStopped = [this](StopReason reason) { end(outcomeOf(reason)); }}) {
     running = this;
+    timers().every(this->root(), betweenMemoryChecksMs, [this] { endIfTooLarge(); });
 }
 
 GameRun::~GameRun() {
@@ -49,6 +57,10 @@ void GameRun::end(GameOutcome outcome) {
     if (!finish_) return;
     lua_.stop();
     timers().after(root(), 0, [finish = std::exchange(finish_, {}), outcome = std::move(outcome)] { finish(outcome); });
+}
+
+void GameRun::endIfTooLarge() {
+    if (memory.isExceeded()) end(outcomeOf(StopReason::outOfMemory));
 }
 
 void GameRun::tearDown() {

@@ -4,6 +4,7 @@
 
 #include "brimlake/gameAndBlocks/gameFiles.h"
 #include "brimlake/gameAndBlocks/lua/luaState.h"
+#include "platform/core/memoryBudget.h"
 #include "platform/display/group.h"
 
 namespace brimlake {
@@ -54,8 +55,12 @@ public:
 
     // The scene on show, whose picture is saved on leaving. Empty when there is none.
     std::string shownScenePath;
+    // For all that the game makes, inside the interpreter and outside it.
+    MemoryBudget memory;
 
 private:
+    void endIfTooLarge();
+
     Group& root_;
     std::function<void(const GameOutcome&)> finish_;
     GameFiles files_;

@@ -13,6 +13,15 @@ constexpr double toleratedZoom = 1.5;
 // Of a long text, only what is in view and this many pixels around it are rasterised.
 constexpr double pixelsAhead = 512;
 
+// A game can ask for a thousand texts that each fill the screen, all within one frame. Beyond this they stay undrawn.
+constexpr std::size_t mostRasterPixels = 128 << 20;
+
+std::size_t rasterPixels = 0;
+
+std::size_t pixelsOf(const TextPicture& raster) {
+    return raster.picture ? static_cast<std::size_t>(raster.picture->width()) * raster.picture->height() : 0;
+}
+
 bool covers(const Box& outer, const Box& inner) {
     const Box roomy = outer.grownBy(1e-6);
     return roomy.contains({inner.left, inner.top}) && roomy.contains({inner.right, inner.bottom});
@@ -22,6 +31,15 @@ bool covers(const Box& outer, const Box& inner) {
 
 Text::Text(std::string text, const TextStyle& style, Color color)
     : text_(std::move(text)), style_(style), color_(color) {}
+
+Text::~Text() {
+    setRaster({});
+}
+
+void Text::setRaster(TextPicture raster) const {
+    rasterPixels = rasterPixels - pixelsOf(raster_) + pixelsOf(raster);
+    raster_ = std::move(raster);
+}
 
 void Text::setText(std::string text) {
     if (text == text_) return;
@@ -49,7 +67,7 @@ std::optional<Box> Text::localBounds() const {
 
 void Text::forgetLayout() {
     metrics_.reset();
-    raster_ = {};
+    setRaster({});
     displayChanged = true;
 }
 
@@ -68,7 +86,7 @@ void Text::draw(Painter& painter, const Placement& at) const {
     }
     const Box ink = Box{0, 0, box.width(), box.height()}.grownBy(style_.size / 5);
     if (!corner.toPixels.map(ink).overlaps(painter.clip())) {
-        raster_ = {};
+        setRaster({});
         return;
     }
 
@@ -79,7 +97,9 @@ void Text::draw(Painter& painter, const Placement& at) const {
     const bool isChanging =
         std::exchange(lastScale_, scale) != scale && zoom < toleratedZoom && zoom > 1 / toleratedZoom;
     if (!raster_.picture || !covers(raster_.box, inView) || !(isSharp || isChanging)) {
-        raster_ = rasterizeText(text_, style_, scale, ink.intersected(inView.grownBy(pixelsAhead / scale)));
+        setRaster({});
+        if (rasterPixels > mostRasterPixels) return;
+        setRaster(rasterizeText(text_, style_, scale, ink.intersected(inView.grownBy(pixelsAhead / scale))));
         rasterScale_ = scale;
     } else if (!isSharp) {
         displayChanged = true;

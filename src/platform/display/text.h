@@ -9,6 +9,7 @@ namespace brimlake {
 class Text : public DisplayObject {
 public:
     Text(std::string text, const TextStyle& style, Color color = Color::white());
+    ~Text() override;
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
@@ -26,11 +27,12 @@ public:
 
 protected:
     void draw(Painter& painter, const Placement& at) const override;
-    void release() override { raster_ = {}; }
+    void release() override { setRaster({}); }
 
 private:
     const TextMetrics& metrics() const;
     void forgetLayout();
+    void setRaster(TextPicture raster) const;
 
     std::string text_;
     TextStyle style_;

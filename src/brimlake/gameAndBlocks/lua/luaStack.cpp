@@ -73,6 +73,8 @@ DisplayObject* LuaStack::findObject(int index) const {
 }
 
 void LuaStack::pushElement(int index, std::size_t position) const {
+    // A list may name one large value a million times, and each is copied.
+    LuaState::of(*this).checkpoint();
     lua_rawgeti(thread_, index, static_cast<int>(position));
 }
 
