@@ -16,7 +16,7 @@ enum class StopReason { tookTooLong, outOfMemory };
 
 struct LuaLimits {
     std::size_t liveBytes = 0;
-    // Asked now and then while one call from C++ goes on and on, with the milliseconds that it has taken.
+    // Asked now and then while Lua runs, with the milliseconds since it last had a rest.
     std::function<bool(double busyMs)> shouldStop;
     // Told when the interpreter stops for a reason of its own, while Lua frames are still on the stack.
     std::function<void(StopReason)> onStopped;

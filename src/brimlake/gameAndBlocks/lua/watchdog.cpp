@@ -10,11 +10,13 @@ namespace {
 
 // Nothing else here uses it, its default action is to be ignored, and debuggers let it through.
 constexpr int alarmSignal = SIGURG;
-constexpr long periodNanoseconds = 50'000'000;
+constexpr timespec period{0, 50'000'000};
+constexpr std::chrono::milliseconds shortestRest{20};
 
 }  // namespace
 
-Watchdog::Watchdog(lua_State* interpreter, lua_Hook hook) : interpreter_(interpreter), hook_(hook) {
+Watchdog::Watchdog(lua_State* interpreter, lua_Hook hook)
+    : interpreter_(interpreter), hook_(hook), remaining_{period, period} {
     struct sigaction action {};
     action.sa_sigaction = onSignal;
     action.sa_flags = SA_SIGINFO | SA_RESTART;
@@ -36,12 +38,17 @@ Watchdog::~Watchdog() {
 }
 
 void Watchdog::startWatching() {
-    started_ = std::chrono::steady_clock::now();
-    setPeriod(periodNanoseconds);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - stopped_ >= shortestRest) started_ = now;
+    timer_settime(timer_, 0, &remaining_, nullptr);
 }
 
 void Watchdog::stopWatching() {
-    setPeriod(0);
+    const itimerspec never{};
+    timer_settime(timer_, 0, &never, &remaining_);
+    // A time of zero would keep the timer off.
+    if (remaining_.it_value.tv_nsec == 0) remaining_ = {period, period};
+    stopped_ = std::chrono::steady_clock::now();
 }
 
 double Watchdog::busyMs() const {
@@ -67,11 +74,6 @@ void Watchdog::onSignal(int, siginfo_t* info, void*) {
     auto& watchdog = *static_cast<Watchdog*>(info->si_value.sival_ptr);
     watchdog.alarm_ = true;
     if (!watchdog.isSettingHook_) watchdog.summon();
-}
-
-void Watchdog::setPeriod(long nanoseconds) {
-    const itimerspec period{{0, nanoseconds}, {0, nanoseconds}};
-    timer_settime(timer_, 0, &period, nullptr);
 }
 
 void Watchdog::setHook(int mask) {

@@ -17,9 +17,10 @@ public:
     Watchdog& operator=(const Watchdog&) = delete;
     ~Watchdog();
 
-    // Between these two it summons the hook twenty times a second.
+    // It summons the hook twenty times for each second that is spent between these two.
     void startWatching();
     void stopWatching();
+    // Calls that follow one another without a rest count as one.
     double busyMs() const;
 
     void summon();
@@ -29,13 +30,14 @@ public:
 
 private:
     static void onSignal(int signal, siginfo_t* info, void* context);
-    void setPeriod(long nanoseconds);
     void setHook(int mask);
 
     lua_State* interpreter_;
     lua_Hook hook_;
     timer_t timer_{};
+    itimerspec remaining_;
     std::chrono::steady_clock::time_point started_;
+    std::chrono::steady_clock::time_point stopped_;
     volatile std::sig_atomic_t alarm_ = false;
     volatile std::sig_atomic_t isSettingHook_ = false;
 };
