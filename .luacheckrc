@@ -5,6 +5,7 @@ max_line_length = 120
 read_globals = {
     "app", "utils", "plugins", "funsP", "display", "input", "timers", "tweens", "game", "check",
     "audio", "device", "network", "views",
+    _G = {other_fields = true, read_only = false},
     math = {fields = {"round"}},
     string = {fields = {"split"}},
 }

@@ -112,6 +112,8 @@ TEST_F(Formulas, TheEditorsCheckHasSampleValuesAndRefusesWhatCannotRun) {
     const Case cases[] = {
         {globalVariable(1) + op("+") + fn("positionX") + op("+") + fn("size"), "100"},
         {localArray(1), ""},
+        {call("levelingArray", {localArray(1)}), ""},
+        {call("lengthArray", {call("levelingArray", {localArray(1)})}), "0"},
         {call("connect", {fn("countImages"), fn("nameImage")}), "2it's"},
         {call("random", {num(3), num(1)}), "3"},
         {fn("touchesObject2"), "false"},

@@ -191,6 +191,15 @@ TEST_F(Game, ARunOrDeletedSceneStartsAfresh) {
     EXPECT_EQ(app.currentScreen()->content->children().size(), 2u);
 }
 
+TEST_F(Game, ALuaTextCanSwitchScenesAndLeave) {
+    secondScene({block("runLua", {text("deleteScene(1) exitGame()")})});
+    run({block("runLua", {text("scene_2()")})}).frames(1);
+    EXPECT_FALSE(displayObject("require('script.scenes').Scenes[1].mainGroup")->isShown());
+    tap(gamePoint(0, 0));
+    frames(3);
+    EXPECT_EQ(reopened, 1);
+}
+
 TEST_F(Game, SwitchingToASceneThatIsGoneStaysInTheCurrentOne) {
     run({sceneBlock("runScene", 9)});
     EXPECT_TRUE(displayObject()->isShown());

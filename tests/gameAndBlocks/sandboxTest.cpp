@@ -1,8 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "brimlake/gameAndBlocks/lua/luaState.h"
+#include "brimlake/gameAndBlocks/gameRun.h"
 #include "platform/core/strings.h"
 #include "support/gameTest.h"
+#include "words/game.h"
 
 namespace brimlake {
 namespace {
@@ -80,6 +81,8 @@ TEST_F(Sandbox, NoTrickOutlastsTheStop) {
         "string.rep('(', 1e6):gsub('%b()', '')",
         "local s = ('a'):rep(2e7) while true do local _ = s:upper() end",
         "while true do string.rep('', 2^31 - 1) pcall(table.insert, {}, -2^31, 1) end",
+        "local keys = '' for i = 0, 28 do keys = keys .. '[' .. 5 * 2^i .. '] = x,' end "
+        "table.insert(loadstring('local x = 1 return {x, x, x, x, ' .. keys .. '}')(), 1, 0)",
         "while true do loadstring(('x=1 '):rep(1e6)) end",
         "setfenv(0, {}) setmetatable(_G, {__index = spin}) local _ = missing",
     };
@@ -88,6 +91,33 @@ TEST_F(Sandbox, NoTrickOutlastsTheStop) {
         EXPECT_THAT(lua.run(std::string("local function spin() while true do end end ") + trick, "trick"),
                     testing::Optional(HasSubstr("stopped")))
             << trick;
+    }
+}
+
+TEST_F(Sandbox, ManyShortCallsInARowCountAsOneLongOne) {
+    play();
+    lua("(function() for _ = 1, 1e5 do timers.everyFrame(function() for _ = 1, 1e6 do end end) end end)()");
+    testHost.wantsOut = true;
+    frames(2);
+    EXPECT_EQ(reopened, 1);
+}
+
+TEST_F(Sandbox, MemoryOutsideTheInterpreterIsCappedToo) {
+    for (const char* hoard : {"local s = ('x'):rep(2e4) while true do display.text(nil, s, {}) end",
+                              "local s, t = ('x'):rep(1e6), {} for i = 1, 1e3 do t[i] = s end "
+                              "network.send('GET', '', {t})"}) {
+        play({block("start"), block("runLua", {text(hoard)})});
+        GameRun::current()->memory.mostBytes = 32 << 20;
+        frames(2);
+        EXPECT_FALSE(isPlaying());
+        EXPECT_THAT(std::exchange(messages, {}), testing::ElementsAre(app.words[Word::gameOutOfMemory]));
+    }
+}
+
+TEST_F(Sandbox, ARequestCannotCarryLinesOfItsOwn) {
+    play();
+    for (const char* arguments : {R"('GET / x\r\nquit', 'http://a', {})", R"('GET', 'http://a', {{'a', 'b\nquit'}})"}) {
+        EXPECT_EQ(results(std::string("network.send(") + arguments + ")"), "error") << arguments;
     }
 }
 
@@ -151,6 +181,13 @@ TEST_F(Sandbox, TheReplacedLibraryFunctionsBehaveAsInLua51) {
         {"coroutine.wrap(function(a) coroutine.yield(a, 2) end)(1)", "1|2"},
         {"(function(t) table.sort(t) table.insert(t, 1, 0) table.insert(t, 9) return unpack(t) end)({3, 1})",
          "0|1|3|9"},
+        {"plugins.utf8.gsub('ёж😀z', '.', '%0,')", "ё,ж,😀,z,|4"},
+        {"plugins.utf8.gsub('ёж', '', '-')", "-ё-ж-|3"},
+        {"plugins.utf8.gsub('Кот и ёж', '[а-я]+', '*')", "К* * ё*|3"},
+        {"plugins.utf8.gsub('да, нет', '[^а,%s]', '')", "а, |4"},
+        {"plugins.utf8.gsub('мяяяу', '(я*)(я)()у?', '%2%1%3')", "мяяя5|1"},
+        {"plugins.utf8.gsub('а «б «в»» г', '%b«»', '%%')", "а % г|1"},
+        {"('ё'):gsub('.', 'x')", "xx|2"},
         {"unpack(('a,,b,'):split(','))", "a||b|"},
     };
     for (const auto& [expression, expected] : cases) EXPECT_EQ(results(expression), expected) << expression;

@@ -31,7 +31,6 @@ void takeOverScreen(GameRun& run) {
         input().releaseAll();
         input().setMultitouch(false);
         host().clearKeyboardFocus();
-        host().setSystemBarsHidden(false);
         host().setFullScreen(false);
         stage()->setWireframe(false);
         stage()->setBackground(colors::background);

@@ -1,6 +1,6 @@
 #include "brimlake/gameAndBlocks/bindings/bindings.h"
+#include "brimlake/gameAndBlocks/bindings/texts.h"
 #include "brimlake/settings/hexColors.h"
-#include "platform/core/utf8.h"
 #include "platform/display/image.h"
 #include "platform/display/shapes.h"
 #include "platform/display/text.h"
@@ -15,8 +15,6 @@ using Maybe = const std::optional<T>&;
 
 // Drawing, touching and removing all recurse through groups.
 constexpr int deepestGroups = 200;
-// Laying a text out cannot be interrupted, and far less than this fills a screen.
-constexpr std::size_t longestShownText = 20'000;
 constexpr double largestFontSize = 4000;
 
 int levelsBelow(const DisplayObject& object) {
@@ -32,10 +30,6 @@ void requireRoom(const Group* parent, int levels) {
     if (levels > deepestGroups) throw std::runtime_error("groups are nested too deeply");
 }
 
-std::string shownPart(std::string_view text) {
-    return std::string(utf8::prefixWithin(text, longestShownText));
-}
-
 TextStyle textStyle(const LuaValue& style) {
     const auto number = [&](const char* name, double fallback) {
         const double value = style.field<std::optional<double>>(name).value_or(fallback);
@@ -49,9 +43,7 @@ TextStyle textStyle(const LuaValue& style) {
                                              : Font::standard,
             .width = number("width", 0),
             .height = number("height", 0),
-            .align = align == "center"  ? Align::center
-                     : align == "right" ? Align::right
-                                        : Align::left};
+            .align = alignNamed(align.value_or(""))};
 }
 
 void bindPlacement(GameRun& run) {
@@ -152,7 +144,7 @@ void bindMakers(GameRun& run) {
 
 void bindScreen(LuaState& lua) {
     lua.library("display")
-        .function("remove",
+        .function("discard",
                   [](LuaStack stack) {
                       if (DisplayObject* object = stack.findObject(1)) object->remove();
                       return 0;

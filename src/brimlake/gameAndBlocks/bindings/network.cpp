@@ -9,16 +9,24 @@ namespace {
 // Each header is a name and a value.
 using HeaderList = std::vector<std::vector<std::string>>;
 
+// With a line break in its head, a request could speak another protocol to a service on the player's own network.
+const std::string& onOneLine(const std::string& text) {
+    if (text.find_first_of("\r\n") != std::string::npos) throw std::runtime_error("a line break in a request's head");
+    return text;
+}
+
 }  // namespace
 
 void bindNetwork(GameRun& run) {
     run.lua()
         .library("network")
-        .function("request",
+        .function("send",
                   [](const std::string& method, const std::string& address, const HeaderList& headers,
                      const std::optional<std::string>& body, const LuaValue& done) {
-                      HttpRequest request{.address = address, .method = method, .body = body.value_or("")};
-                      for (const auto& header : headers) request.headers[header.at(0)] = header.at(1);
+                      HttpRequest request{.address = address, .method = onOneLine(method), .body = body.value_or("")};
+                      for (const auto& header : headers) {
+                          request.headers[onOneLine(header.at(0))] = onOneLine(header.at(1));
+                      }
                       sendRequest(request, [done](const HttpResponse& answer) {
                           if (done) done(answer.body, answer.isError);
                       });

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "brimlake/gameAndBlocks/bindings/bindings.h"
-#include "platform/core/utf8.h"
+#include "brimlake/gameAndBlocks/bindings/texts.h"
 #include "platform/display/shapes.h"
 #include "platform/host.h"
 
@@ -19,10 +19,6 @@ InputType inputTypeNamed(const std::string& name) {
         {"no-emoji", InputType::noEmoji},
     };
     return types.at(name);
-}
-
-Align alignNamed(const std::string& name) {
-    return name == "center" ? Align::center : name == "right" ? Align::right : Align::left;
 }
 
 double usableFontSize(double size) {
@@ -65,14 +61,15 @@ void bindTextInput(GameRun& run) {
 
     run.lua()
         .displayClass<TextInput>()
-        .property("text", &TextInput::text, &TextInput::setText)
+        .property("text", &TextInput::text,
+                  [](TextInput& input, const std::string& text) { input.setText(shownPart(text)); })
         .method("setFontSize", lookSetter(&TextInputLook::fontSize, usableFontSize))
         .method("setInputType", lookSetter(&TextInputLook::inputType, inputTypeNamed))
         .method("setAlign", lookSetter(&TextInputLook::align, alignNamed))
         .method("setTextColor", lookSetter(&TextInputLook::color))
         .method("setBackground", lookSetter(&TextInputLook::hasBackground))
         .method("setSecure", lookSetter(&TextInputLook::isSecure))
-        .method("setPlaceholder", lookSetter(&TextInputLook::placeholder))
+        .method("setPlaceholder", lookSetter(&TextInputLook::placeholder, shownPart))
         .method("focus", [](TextInput& input) { input.focus(); })
         .method("select",
                 [](TextInput& input, std::size_t start, std::size_t end) {

@@ -1,9 +1,12 @@
 #include "platform/media/video.h"
 
 #include "brimlake/gameAndBlocks/bindings/bindings.h"
+#include "brimlake/gameAndBlocks/bindings/viewQuota.h"
 
 namespace brimlake {
 namespace {
+
+constexpr int mostVideos = 64;
 
 std::string_view nameOf(VideoPhase phase) {
     return phase == VideoPhase::ready ? "ready" : phase == VideoPhase::ended ? "ended" : "failed";
@@ -12,9 +15,10 @@ std::string_view nameOf(VideoPhase phase) {
 }  // namespace
 
 void bindVideo(GameRun& run) {
+    auto& quota = run.keep<ViewQuota<Video>>(run, mostVideos);
     run.lua().library("views").function(
-        "video", [&run](const std::optional<Ref<Group>>& parent, const std::string& path, double width, double height) {
-            return run.add<Video>(parent, width, height, run.files().readable(path));
+        "video", [&](const std::optional<Ref<Group>>& parent, const std::string& path, double width, double height) {
+            return quota.add(parent, width, height, run.files().readable(path));
         });
 
     run.lua()

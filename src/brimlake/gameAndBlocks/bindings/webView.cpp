@@ -1,12 +1,11 @@
 #include "platform/network/webView.h"
 
 #include "brimlake/gameAndBlocks/bindings/bindings.h"
-#include "platform/core/error.h"
+#include "brimlake/gameAndBlocks/bindings/viewQuota.h"
 
 namespace brimlake {
 namespace {
 
-// Each view costs a process of its own, and a block in a loop would make sixty of them a second.
 constexpr int mostWebViews = 16;
 
 auto command(WebCommand which) {
@@ -16,15 +15,9 @@ auto command(WebCommand which) {
 }  // namespace
 
 void bindWebView(GameRun& run) {
-    int& openViews = run.keep<int>(0);
-    run.lua().library("views").function("web",
-                                        [&](const std::optional<Ref<Group>>& parent, double width, double height) {
-                                            if (openViews == mostWebViews) throw Error("too many web views");
-                                            const auto view = run.add<WebView>(parent, width, height);
-                                            ++openViews;
-                                            view->onRemoved([&] { --openViews; });
-                                            return view;
-                                        });
+    auto& quota = run.keep<ViewQuota<WebView>>(run, mostWebViews);
+    run.lua().library("views").function("web", [&](const std::optional<Ref<Group>>& parent, double width,
+                                                   double height) { return quota.add(parent, width, height); });
 
     run.lua()
         .displayClass<WebView>()

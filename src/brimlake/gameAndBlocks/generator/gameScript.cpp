@@ -69,9 +69,8 @@ private:
             ++row;
             if (entry.isHeader()) continue;
             const std::string folder = funsP::objectFolder(path, entry.id);
-            setUps.add(objectSetUp(
-                {project_, sceneId, path, entry.id, folder, row, funsP::readMedia(folder, MediaKind::image)},
-                functions));
+            setUps.add(
+                objectSetUp({project_, entry.id, folder, row, funsP::readMedia(folder, MediaKind::image)}, functions));
         }
         return fmt::format(sceneLayout, sceneId, luaText(path), setUps.finish());
     }

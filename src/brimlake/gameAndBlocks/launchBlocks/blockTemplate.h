@@ -42,8 +42,6 @@ struct ProjectContext {
 // The object whose script holds the block.
 struct ObjectContext {
     const ProjectContext& project;
-    Id sceneId = 0;
-    std::string scenePath;
     Id objectId = 0;
     std::string objectPath;
     std::size_t objectIndex = 0;  // its row in the scene's list, from 1, group headers counted

@@ -26,7 +26,7 @@ BlockHandlers dataBlocks() {
         {"showVariable", guarded("$shown1 = blocks.variables.show(scene, $shown1, $var1, $2, $3)")},
         {"showVariable2", guarded("$shown1 = blocks.variables.show(scene, $shown1, $var1, $2, $3, "
                                   "blocks.variables.style($4, $5, $text6))")},
-        {"hideVariable", guarded("display.remove($shown1) $shown1 = nil")},
+        {"hideVariable", guarded("display.discard($shown1) $shown1 = nil")},
         {"setAnchorVariable", guarded("$shown1.anchorX = $2 / 100 $shown1.anchorY = $3 / 100")},
         {"insertVariableCamera", guarded("cameraGroup:insert($shown1)")},
         {"removeVariableCamera", guarded("notCameraGroup:insert($shown1)")},

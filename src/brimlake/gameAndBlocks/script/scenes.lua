@@ -88,20 +88,6 @@ local function addGroups(scene)
     end
 end
 
--- An empty scene on show, to which its function in the game script then adds the objects.
-function scenes.build(id, path)
-    local scene = setmetatable({
-        id = id, myScene = path, threads = thread.newList(), objects = {}, objectList = {}, tableNamesClones = {},
-        miniScenes = {}, WebViews = {}, textFields = {}, joysticks = {}, playSounds = {}, playingSounds = {},
-    }, Scene)
-    addGroups(scene)
-    scenes.layOut(scene, game.isHorizontal)
-    Scenes[id] = scene
-    show(scene)
-    thread.guard(game.setLastRunStates, path, {})
-    return scene
-end
-
 local function saveLastRunStates(scene)
     local states = {}
     for _, object in ipairs(scene.objectList) do
@@ -134,20 +120,29 @@ function scenes.deleteScene(id)
     if not scene or not scene.hasBeenLeft then return end
     if scene:isShown() then moveScene() end
     announce("delete", scene)
-    display.remove(scene.mainGroup)
+    display.discard(scene.mainGroup)
     Scenes[id] = nil
 end
 
--- A block may name a scene that the project no longer has. The game then stays where it is.
-local function builderOf(id)
-    return assert(_G["scene_" .. id], "no such scene")
-end
-
-function scenes.runScene(id)
-    local build = builderOf(id)
+-- An empty scene on show, to which its function in the game script then adds the objects.
+function scenes.build(id, path)
     moveScene()
     scenes.deleteScene(id)
-    build()
+    local scene = setmetatable({
+        id = id, myScene = path, threads = thread.newList(), objects = {}, objectList = {}, tableNamesClones = {},
+        miniScenes = {}, WebViews = {}, textFields = {}, joysticks = {}, playSounds = {}, playingSounds = {},
+    }, Scene)
+    addGroups(scene)
+    scenes.layOut(scene, game.isHorizontal)
+    Scenes[id] = scene
+    show(scene)
+    thread.guard(game.setLastRunStates, path, {})
+    return scene
+end
+
+-- A block may name a scene that the project no longer has. The game then stays where it is.
+function scenes.runScene(id)
+    assert(_G["scene_" .. id], "no such scene")()
 end
 
 function scenes.continueScene(id)
@@ -162,7 +157,10 @@ end
 
 function scenes.startGame(id)
     timers.everyFrame(thread.tick)
-    builderOf(id)()
+    scenes.runScene(id)
 end
+
+-- For the texts of `runLua` blocks, which see the globals only.
+_G.moveScene, _G.deleteScene, _G.exitGame = moveScene, scenes.deleteScene, game.leave
 
 return scenes

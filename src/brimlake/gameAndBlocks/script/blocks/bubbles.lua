@@ -28,9 +28,9 @@ local function dismiss(target)
     local bubble = target.think
     if bubble then
         thread.cancel(bubble.mover)
-        display.remove(bubble.carbon)
-        display.remove(bubble.text)
-        display.remove(bubble)
+        display.discard(bubble.carbon)
+        display.discard(bubble.text)
+        display.discard(bubble)
     end
 end
 

@@ -63,7 +63,7 @@ end
 function clones.delete(target)
     local names = target.scene.tableNamesClones
     if names[target.myName] == target then names[target.myName] = nil end
-    display.remove(target)
+    display.discard(target)
 end
 
 function clones.deleteAll(source)

@@ -1,11 +1,10 @@
 -- A joystick is a group with a base, `joystick1`, and a knob, `joystick2`, which follows a finger to the base's edge.
 local events = require("script.events")
+local touches = require("script.touches")
 
 local joysticks = {}
 
-local function knobOffset(joystick, stageX, stageY)
-    local base = joystick.joystick1
-    local x, y = joystick:stageToLocal(stageX, stageY)
+local function knobOffset(base, x, y)
     local distance = math.sqrt(x * x + y * y)
     local function within(offset, reach)
         return distance > reach and offset / distance * reach or offset
@@ -14,33 +13,20 @@ local function knobOffset(joystick, stageX, stageY)
 end
 
 local function listen(joystick, target, choices)
-    local fingers = {}
-    joystick:onTouch(function(_, phase, id, stageX, stageY)
-        if phase == "began" then
-            fingers[id] = true
-            joystick:takeFocus(id)
-        elseif not fingers[id] then
-            -- A finger that only slides across would leave the knob stuck where it went off.
-            return false
-        end
+    touches.take(joystick, function(phase, fingerX, fingerY)
         local x, y = 0, 0
-        if phase == "began" or phase == "moved" then
-            x, y = knobOffset(joystick, stageX, stageY)
-        else
-            fingers[id] = nil
-        end
+        if phase == "began" or phase == "moved" then x, y = knobOffset(joystick.joystick1, fingerX, fingerY) end
         joystick.joystick2.x, joystick.joystick2.y = x, y
         choices.storeX(x)
         choices.storeY(0 - y) -- plain negation would show "-0"
         events.fire(target, choices.message)
-        return true
     end)
 end
 
 -- Builds as much of the joystick as its choices allow.
 function joysticks.create(target, name, choices)
     local scene = target.scene
-    display.remove(scene.joysticks[name])
+    display.discard(scene.joysticks[name])
     local joystick = display.group(scene.cameraGroup)
     scene.joysticks[name] = joystick
     joystick.joystick1 = choices.base and display.image(joystick, choices.base)

@@ -6,7 +6,7 @@ local function colorsOf(hexTexts)
 end
 
 function particles.delete(object, name)
-    display.remove(object.objectsParticles[name])
+    display.discard(object.objectsParticles[name])
     object.objectsParticles[name] = nil
 end
 

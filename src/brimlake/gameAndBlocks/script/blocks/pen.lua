@@ -75,7 +75,7 @@ end
 
 function pen.clear(scene)
     for _, mark in ipairs(scene.tableFeathers or {}) do
-        display.remove(mark)
+        display.discard(mark)
     end
     scene.tableFeathers = {}
 end

@@ -1,6 +1,7 @@
 -- The dialog in which a game asks the player for a text. The game runs on beneath it.
 local events = require("script.events")
 local shownValue = require("script.values").shownValue
+local touches = require("script.touches")
 
 local question = {}
 
@@ -10,32 +11,12 @@ local BUTTON = {x = 120, y = 50, width = 200, height = 70, color = {0, 0, 0, 0.8
 local QUESTION_Y = -200
 local QUESTION_SHARE_OF_WIDTH = 0.9
 
--- Only touches that begin on the object are taken: a finger that was already down still has to reach the game when it
--- is lifted. `released` gets the place in the object's own coordinates.
-local function takeTouches(object, released)
-    local fingers = {}
-    object:onTouch(function(_, phase, id, x, y)
-        if phase == "began" then
-            fingers[id] = true
-            object:takeFocus(id)
-        elseif not fingers[id] then
-            return false
-        elseif phase ~= "moved" then
-            fingers[id] = nil
-            if phase == "ended" and released then
-                released(object:stageToLocal(x, y))
-            end
-        end
-        return true
-    end)
-end
-
 local function addButton(dialog, x, label, action)
     local button = display.rect(dialog, BUTTON.width, BUTTON.height, BUTTON.color)
     local text = display.text(dialog, label, {size = app.fontSize1})
     button.x, button.y, text.x, text.y = x, BUTTON.y, x, BUTTON.y
-    takeTouches(button, function(localX, localY)
-        if math.abs(localX) <= BUTTON.width / 2 and math.abs(localY) <= BUTTON.height / 2 then
+    touches.take(button, function(phase, localX, localY)
+        if phase == "ended" and math.abs(localX) <= BUTTON.width / 2 and math.abs(localY) <= BUTTON.height / 2 then
             action()
         end
     end)
@@ -47,7 +28,7 @@ function question.ask(target, value, store, functionName)
 
     local dimmer = display.rect(dialog, DIMMER.width, DIMMER.height, DIMMER.color)
     dimmer:coverNativeViews()
-    takeTouches(dimmer)
+    touches.take(dimmer)
 
     local box = views.textBox(dialog, BOX.width, BOX.height)
     box:setFontSize(BOX.fontSize)
@@ -55,12 +36,12 @@ function question.ask(target, value, store, functionName)
 
     addButton(dialog, BUTTON.x, "Принять", function()
         local answer = box.text
-        display.remove(dialog)
+        display.discard(dialog)
         store(answer)
         events.fire(target, functionName)
     end)
     addButton(dialog, -BUTTON.x, "Отмена", function()
-        display.remove(dialog)
+        display.discard(dialog)
     end)
 
     local style = {size = app.fontSize1, width = game.width * QUESTION_SHARE_OF_WIDTH, align = "center"}

@@ -12,11 +12,11 @@ local function valueAddress(base, key)
 end
 
 function requests.get(address, store)
-    network.request("GET", address, {{"User-Agent", userAgent}}, nil, store)
+    network.send("GET", address, {{"User-Agent", userAgent}}, nil, store)
 end
 
 function requests.readValue(base, key, store)
-    network.request("GET", valueAddress(base, key), {}, nil, function(body, isError)
+    network.send("GET", valueAddress(base, key), {}, nil, function(body, isError)
         if isError then
             store("ERROR")
         else
@@ -26,11 +26,11 @@ function requests.readValue(base, key, store)
 end
 
 function requests.writeValue(base, key, value)
-    network.request("PUT", valueAddress(base, key), {{"Content-Type", "application/json"}}, plugins.json.encode(value))
+    network.send("PUT", valueAddress(base, key), {{"Content-Type", "application/json"}}, plugins.json.encode(value))
 end
 
 function requests.deleteValue(base, key)
-    network.request("DELETE", valueAddress(base, key), {})
+    network.send("DELETE", valueAddress(base, key), {})
 end
 
 function requests.showPicture(target, address)

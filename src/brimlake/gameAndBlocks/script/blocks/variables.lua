@@ -18,7 +18,7 @@ function variables.show(scene, oldText, value, x, y, style)
     x, y = x + 0, -y
     local text = display.text(scene.cameraGroup, shownValue(value), style or plainStyle)
     text.x, text.y = x, y
-    display.remove(oldText)
+    display.discard(oldText)
     return text
 end
 

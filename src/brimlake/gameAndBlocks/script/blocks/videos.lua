@@ -2,7 +2,7 @@
 local videos = {}
 
 function videos.create(object, id, path, width, height, x, y)
-    display.remove(object.listVideos[id])
+    display.discard(object.listVideos[id])
     local video = views.video(object.scene.cameraGroup, path, width, height)
     object.listVideos[id] = video
     video:onPhase(function(phase)

@@ -2,7 +2,7 @@
 local named = {}
 
 function named.delete(byName, name)
-    display.remove(byName[name])
+    display.discard(byName[name])
     byName[name] = nil
 end
 
