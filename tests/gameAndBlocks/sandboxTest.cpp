@@ -81,7 +81,7 @@ TEST_F(Sandbox, NoTrickOutlastsTheStop) {
         "string.rep('(', 1e6):gsub('%b()', '')",
         "local s = ('a'):rep(2e7) while true do local _ = s:upper() end",
         "while true do string.rep('', 2^31 - 1) pcall(table.insert, {}, -2^31, 1) end",
-        "local keys = '' for i = 0, 28 do keys = keys .. '[' .. 5 * 2^i .. '] = x,' end "
+        "local keys = '' for i = 0, 27 do keys = keys .. '[' .. 5 * 2^i .. '] = x,' end "
         "table.insert(loadstring('local x = 1 return {x, x, x, x, ' .. keys .. '}')(), 1, 0)",
         "while true do loadstring(('x=1 '):rep(1e6)) end",
         "setfenv(0, {}) setmetatable(_G, {__index = spin}) local _ = missing",

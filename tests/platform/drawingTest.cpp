@@ -149,6 +149,19 @@ TEST_F(Drawing, TextWrapsAndIsCutToItsBox) {
     EXPECT_FALSE(Text(sentence, {.size = 30, .width = line.width() + 1, .height = 33}).isCut());
 }
 
+TEST_F(Drawing, AFloodOfTextIsLaidOutOverSeveralFrames) {
+    for (int count = 0; count < 12; ++count) {
+        stage()->add<Text>(std::string(20'000, 'x'), TextStyle{.size = 4})->setPosition(360, 640);
+    }
+    const auto isComplete = [] {
+        displayChanged = false;
+        Stage::capture(*stage(), {0, 0, 720, 1280}, Color::black());
+        return !displayChanged;
+    };
+    EXPECT_FALSE(isComplete());
+    EXPECT_TRUE(isComplete());
+}
+
 TEST_F(Drawing, EverySymbolHasAGlyphOfItsOwn) {
     std::set<std::string> looks;
     const char* const symbols[] = {"◢", "│", "⌫", "×", "÷", "≤", "≥", "≠", "Ж", " ", "\U0010FFF0"};

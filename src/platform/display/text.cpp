@@ -15,8 +15,20 @@ constexpr double pixelsAhead = 512;
 
 // A game can ask for a thousand texts that each fill the screen, all within one frame. Beyond this they stay undrawn.
 constexpr std::size_t mostRasterPixels = 128 << 20;
+// Drawing cannot be interrupted, so texts that would make one frame last for seconds wait for the next.
+constexpr std::size_t mostWorkInAFrame = 300'000;
+constexpr std::size_t pixelsWorthAByte = 50;
 
 std::size_t rasterPixels = 0;
+
+bool hasTimeFor(Painter& painter, const std::string& text) {
+    if (painter.textWork > mostWorkInAFrame) {
+        displayChanged = true;
+        return false;
+    }
+    painter.textWork += text.size();
+    return true;
+}
 
 std::size_t pixelsOf(const TextPicture& raster) {
     return raster.picture ? static_cast<std::size_t>(raster.picture->width()) * raster.picture->height() : 0;
@@ -77,7 +89,7 @@ const TextMetrics& Text::metrics() const {
 }
 
 void Text::draw(Painter& painter, const Placement& at) const {
-    if (text_.empty()) return;
+    if (text_.empty() || (!metrics_ && !hasTimeFor(painter, text_))) return;
     const Box box = *localBounds();
     Placement corner{at.toPixels * Transform{.tx = box.left, .ty = box.top}, at.alpha};
     if (corner.toPixels.isUpright()) {  // whole pixels keep the glyphs sharp
@@ -98,9 +110,10 @@ void Text::draw(Painter& painter, const Placement& at) const {
         std::exchange(lastScale_, scale) != scale && zoom < toleratedZoom && zoom > 1 / toleratedZoom;
     if (!raster_.picture || !covers(raster_.box, inView) || !(isSharp || isChanging)) {
         setRaster({});
-        if (rasterPixels > mostRasterPixels) return;
+        if (rasterPixels > mostRasterPixels || !hasTimeFor(painter, text_)) return;
         setRaster(rasterizeText(text_, style_, scale, ink.intersected(inView.grownBy(pixelsAhead / scale))));
         rasterScale_ = scale;
+        painter.textWork += pixelsOf(raster_) / pixelsWorthAByte;
     } else if (!isSharp) {
         displayChanged = true;
     }

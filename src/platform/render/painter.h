@@ -46,6 +46,9 @@ public:
     void noteNativeView(const Box& pixels, std::function<void()> hide);
     void coverNativeViews(const Box& pixels);
 
+    // What the texts of this picture have cost so far, in bytes laid out.
+    std::size_t textWork = 0;
+
 private:
     void add(Shading shading, const Quad& quad, const Picture& picture = {}, bool smooth = false, Blend blend = {});
     void addOutlineOf(const Quad& quad);
