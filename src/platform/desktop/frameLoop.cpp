@@ -23,8 +23,10 @@ FrameLoop::FrameLoop(StageWindow& window) : window_(window) {
 }
 
 void FrameLoop::start() {
-    nextStep_ = std::max(nextStep_, Clock::now());
-    timer_.start(std::chrono::ceil<milliseconds>(nextStep_ - Clock::now()));
+    // One reading of the clock: with a negative interval the timer would never start.
+    const auto now = Clock::now();
+    nextStep_ = std::max(nextStep_, now);
+    timer_.start(std::chrono::ceil<milliseconds>(nextStep_ - now));
 }
 
 void FrameLoop::stop() {
