@@ -11,6 +11,7 @@ namespace {
 
 constexpr double openingMs = 150;
 constexpr double openingScale = 0.3;
+constexpr double doubleClickMs = 500;
 constexpr double rippleMs = 150;
 constexpr double restingRippleScale = 0.25;
 constexpr double pressedRippleScale = 1.1;
@@ -74,6 +75,14 @@ void openTopBarMenu(const Ref<Group>& parent, std::vector<MenuItem> items, Actio
 
 void openRowMenu(const Ref<Group>& parent, double top, std::vector<MenuItem> items, Action onClosed) {
     openMenu(parent, {stage()->contentSize().width, top}, contentWidth / 1.8, std::move(items), std::move(onClosed));
+}
+
+void absorbSecondClick(const DisplayObject& opener) {
+    const Box place = opener.boundsOnStage();
+    const auto shield = stage()->add<Rect>(place.width(), place.height(), Color::clear());
+    shield->setPosition(place.centre());
+    swallowTouches(shield);
+    timers().after(shield, doubleClickMs, [shield] { shield->remove(); });
 }
 
 Ref<DisplayObject> addTouchCatcher(const Ref<Group>& parent, Action onTap) {

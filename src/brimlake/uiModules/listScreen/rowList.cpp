@@ -3,6 +3,7 @@
 #include <map>
 
 #include "brimlake/settings/settings.h"
+#include "brimlake/uiModules/dropDownMenu.h"
 #include "brimlake/uiModules/listScreen/rowGesture.h"
 #include "platform/display/shapes.h"
 #include "platform/engine.h"
@@ -63,9 +64,11 @@ RowList::Row RowList::makeRow(const ListItem& item) {
     ListRow& view = owned->group->hold(owned);
     listenToGround(view);
     if (view.menuIcon) {
-        pressable(view.menuIcon, {.action = [this, &view] { options_.menuTapped(indexOf(view)); },
-                                  .scroll = scroll_,
-                                  .slop = options_.menuIconSlop});
+        const auto openMenu = [this, &view] {
+            options_.menuTapped(indexOf(view));
+            absorbSecondClick(*view.menuIcon);
+        };
+        pressable(view.menuIcon, {.action = openMenu, .scroll = scroll_, .slop = options_.menuIconSlop});
     }
     if (view.checkbox) {
         pressable(view.checkbox, {.feedback = [&view](bool pressed) { view.setCheckboxPressed(pressed); },
