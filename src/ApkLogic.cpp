@@ -20,24 +20,14 @@ bool unpackCarried(const std::string& archive, const disk::NewFolder& folder, co
     return false;
 }
 
-// An update replaces the files that it brings and keeps the others.
-void keepOtherFiles(const std::string& installed, const disk::NewFolder& update) {
-    if (!disk::isFolder(installed)) return;
-    for (const std::string& name : disk::filesBelow(installed)) {
-        if (!disk::exists(update.path() + "/" + name)) update.copyIn(installed + "/" + name, name);
-    }
-}
-
 void install(const std::string& project) {
     const std::string archive = host().executableDirectory() + "/" +
                                 (utils.onDesktopRoad() ? playerPackage::desktopArchive : playerPackage::androidArchive);
-    const std::string installed = absolutePath(documentFile(project));
-    disk::NewFolder folder(installed);
+    disk::NewFolder folder(absolutePath(documentFile(project)));
     if (!unpackCarried(archive, folder, project)) {
         std::cerr << "error import file exe build" << std::endl;
         throw Error(app.words.filled(Word::gameFileBroken, "file", archive));
     }
-    keepOtherFiles(installed, folder);
     folder.commitOver();
 }
 

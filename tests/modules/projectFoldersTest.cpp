@@ -82,7 +82,9 @@ TEST_F(ProjectFolders, AFolderCopyMergesIntoAnExistingFolder) {
     put("from/deep/er.txt", "deep");
     put("to/same.txt", "old");
     put("to/other.txt", "other");
+    disk::makeFolder(documents("from/empty"));
     disk::copyFolder(documents("from"), documents("to"));
+    EXPECT_TRUE(exists("to/empty"));
     EXPECT_EQ(contentsOf(documents("to")),
               (FolderContents{{"same.txt", "new"}, {"deep/er.txt", "deep"}, {"other.txt", "other"}}));
 }

@@ -82,12 +82,17 @@ void copyFile(const std::string& source, const std::string& destination, Flush f
     file.commit(flush);
 }
 
-void copyFolder(const std::string& source, const std::string& destination) {
+void copyFolder(const std::string& source, const std::string& destination, Clash clash) {
     makeFolder(destination);
-    for (const std::string& name : filesBelow(source)) {
-        const fs::path copy = fs::path(destination) / name;
-        makeFolder(copy.parent_path());
-        copyFile(source + "/" + name, copy, Flush::later);
+    for (const std::string& name : namesIn(source)) {
+        if (name.ends_with(unfinishedSuffix)) continue;
+        const std::string from = source + "/" + name;
+        const std::string to = destination + "/" + name;
+        const fs::file_type type = typeOf(from);
+        const bool merges = type == fs::file_type::directory && isFolder(to);
+        if (clash == Clash::keep && exists(to) && !merges) continue;
+        if (type == fs::file_type::directory) copyFolder(from, to, clash);
+        if (type == fs::file_type::regular) copyFile(from, to, Flush::later);
     }
 }
 
@@ -111,6 +116,10 @@ void removeQuietly(const std::string& path) noexcept {
     } catch (const Error&) {
         // No list names what is left, so it costs only space.
     }
+}
+
+void emptyFolder(const std::string& folder) {
+    for (const std::string& name : namesIn(folder)) removeQuietly(folder + "/" + name);
 }
 
 void removeUnfinished(const std::string& folder) {

@@ -55,7 +55,7 @@ public:
 
     // Fails when the destination holds anything.
     void commit();
-    // Takes the place of whatever is at the destination.
+    // Takes the place of the destination, whose other files it keeps: they may be somebody's own.
     void commitOver();
 
 private:
@@ -65,8 +65,10 @@ private:
 
 void replaceFile(const std::string& path, std::string_view bytes, Flush flush = Flush::now);
 void copyFile(const std::string& source, const std::string& destination, Flush flush = Flush::now);
-// Copies the files of a tree into `destination`, replacing those of the same names.
-void copyFolder(const std::string& source, const std::string& destination);
+// What a copy does where the destination already has something of the same name.
+enum class Clash { replace, keep };
+// Copies a tree into `destination`, empty folders included. Links are left out.
+void copyFolder(const std::string& source, const std::string& destination, Clash clash = Clash::replace);
 // With the folders above it. An existing one is reused.
 void makeFolder(const std::string& path);
 
@@ -75,6 +77,8 @@ void makeFolder(const std::string& path);
 void remove(const std::string& path);
 // For cleaning up after another failure, which is the one that the user should hear of.
 void removeQuietly(const std::string& path) noexcept;
+// As far as it can. The folder itself stays.
+void emptyFolder(const std::string& folder);
 // What interrupted work left directly in this folder.
 void removeUnfinished(const std::string& folder);
 

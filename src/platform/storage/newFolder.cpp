@@ -70,6 +70,7 @@ void NewFolder::commit() {
 
 void NewFolder::commitOver() {
     if (!exists(destination_)) return commit();
+    if (isFolder(destination_)) copyFolder(destination_, path_, Clash::keep);
     flushTree(path_);
     // Not every file system can exchange two names in one step, so the old one steps aside until the new one is in.
     const std::string aside = unfinished(destination_ + ".old");
