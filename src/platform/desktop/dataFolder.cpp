@@ -1,40 +1,33 @@
 #include "platform/desktop/dataFolder.h"
 
-#include <QDir>
-#include <QLockFile>
-#include <QStandardPaths>
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
-#include "platform/core/error.h"
+#include <QDir>
+#include <QStandardPaths>
+#include <cerrno>
+
+#include "platform/storage/disk.h"
 
 namespace brimlake {
-namespace {
-
-void makeFolders(const std::string& path) {
-    std::error_code failure;
-    std::filesystem::create_directories(path, failure);
-    if (failure) throw Error(Problem::cannotWrite, path, failure.message());
-}
-
-}  // namespace
 
 DataFolder::DataFolder(const std::string& name) {
     const QDir userData(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     root_ = userData.absoluteFilePath(QString::fromStdString(name)).toStdString();
-    makeFolders(directory(Directory::documents));
+    disk::makeFolder(directory(Directory::documents));
+    disk::makeFolder(directory(Directory::temporary));
 
-    lock_ = std::make_unique<QLockFile>(QString::fromStdString(root_ + "/lock"));
-    // A lock is stale when its process has died, never because it is old.
-    lock_->setStaleLockTime(0);
-    // A full disk refuses the lock too, and the user must still get in to delete something.
-    inUseElsewhere_ = !lock_->tryLock() && lock_->error() == QLockFile::LockFailedError;
-    if (inUseElsewhere_) return;
-
-    QDir(QString::fromStdString(directory(Directory::temporary))).removeRecursively();
-    makeFolders(directory(Directory::temporary));
+    // The system lets this lock go however the process ends, so no crash or power cut can shut the user out. Nor does
+    // a disk that cannot lock at all.
+    lock_ = ::open((root_ + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    inUseElsewhere_ = lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (!inUseElsewhere_) disk::emptyFolder(directory(Directory::temporary));
 }
 
-DataFolder::~DataFolder() = default;
+DataFolder::~DataFolder() {
+    if (lock_ >= 0) ::close(lock_);
+}
 
 std::string DataFolder::directory(Directory directory) const {
     return root_ + (directory == Directory::temporary ? "/temporary" : "/documents");

@@ -2,12 +2,9 @@
 // writes whole lists from what it has read, so two editors would undo each other's changes.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/core/files.h"
-
-class QLockFile;
 
 namespace brimlake {
 
@@ -15,6 +12,8 @@ class DataFolder {
 public:
     // `name` is an absolute path, or one below the user's data directory. Throws when the folder cannot be made.
     explicit DataFolder(const std::string& name);
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
     ~DataFolder();
 
     bool isInUseElsewhere() const { return inUseElsewhere_; }
@@ -22,7 +21,7 @@ public:
 
 private:
     std::string root_;
-    std::unique_ptr<QLockFile> lock_;
+    int lock_ = -1;
     bool inUseElsewhere_ = false;
 };
 
