@@ -13,8 +13,9 @@ namespace brimlake {
 
 int runDesktopProgram(const std::function<DesktopIdentity()>& identify, const std::function<void()>& playerStart) {
     const Toolkit toolkit;
+    IsBuild = playerStart != nullptr;
     // The user's choice of language lies in the data folder, and a refusal may come before that is open.
-    app.words = loadLanguage(Language::russian);
+    app.words = loadLanguage(defaultLanguage(DesktopHost::localeLanguage()));
     try {
         DesktopHost desktop(identify());
         const Engine engine(desktop);

@@ -18,6 +18,7 @@ class Player : public AppTest, public testing::WithParamInterface<bool> {
 protected:
     Player() {
         if (isAndroid()) useAndroid();
+        testHost.info.localeLanguage = "ru";
         disk::makeFolder(testHost.executableDirectory());
     }
 
@@ -101,6 +102,13 @@ TEST_P(Player, AGameThatCannotRunSaysWhyBeforeItQuits) {
 
     start("1");
     expectOnlyAMessageAbout("scenes.txt");
+}
+
+TEST_P(Player, SpeaksEnglishUnlessTheSystemIsRussian) {
+    testHost.info.localeLanguage = "de";
+    start("1");
+    EXPECT_THAT(shownTexts(), testing::Contains(HasSubstr("missing or damaged")));
+    failures.clear();
 }
 
 }  // namespace

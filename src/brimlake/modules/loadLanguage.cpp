@@ -2,14 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "brimlake/settings/settings.h"
 #include "platform/core/error.h"
 #include "platform/core/files.h"
+#include "platform/host.h"
 
 namespace brimlake {
 
+Language defaultLanguage(const std::string& localeLanguage) {
+    return IsBuild && localeLanguage != "ru" ? Language::english : Language::russian;
+}
+
 Language chosenLanguage() {
     try {
-        return readFile(documentFile("selectLanguage.txt")) == "English" ? Language::english : Language::russian;
+        const std::optional<std::string> chosen = readFile(documentFile("selectLanguage.txt"));
+        if (!chosen) return defaultLanguage(host().system().localeLanguage);
+        return chosen == "English" ? Language::english : Language::russian;
     } catch (const Error&) {
         return Language::russian;  // without a language table there is no way to say anything, so start in the default
     }

@@ -73,9 +73,13 @@ bool DesktopHost::userWantsOut() {
     return backWatch_->wasPressed() || exitStatus_.has_value();
 }
 
-SystemInfo DesktopHost::system() const {
+std::string DesktopHost::localeLanguage() {
     const QString language = QLocale::system().name().left(2);
-    return {.appVersion = identity_.appVersion, .localeLanguage = language == "C" ? "en" : language.toStdString()};
+    return language == "C" ? "en" : language.toStdString();
+}
+
+SystemInfo DesktopHost::system() const {
+    return {.appVersion = identity_.appVersion, .localeLanguage = localeLanguage()};
 }
 
 Size DesktopHost::screenSize() const {

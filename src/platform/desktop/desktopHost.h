@@ -47,8 +47,9 @@ public:
     std::string directory(Directory directory) const override { return folder_.directory(directory); }
     std::string userDocuments() const override;
     std::string executableDirectory() const override { return folderOfExecutable(); }
-    // A player needs this before it knows its identity.
+    // A player needs these before it knows its identity.
     static std::string folderOfExecutable();
+    static std::string localeLanguage();
 
     void setFullScreen(bool fullScreen) override;
     void showToast(const std::string& text, ToastLength length) override;
