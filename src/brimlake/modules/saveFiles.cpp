@@ -76,8 +76,8 @@ std::vector<ObjectEntry> readObjects(const std::string& scene) {
     return objects;
 }
 
-void writeObjects(const std::string& scene, const std::vector<ObjectEntry>& objects, Writing writing) {
-    writeList(scene, "objects", objects, writing);
+void writeObjects(const std::string& scene, const std::vector<ObjectEntry>& objects) {
+    writeList(scene, "objects", objects);
 }
 
 std::vector<FunctionEntry> readFunctions(const std::string& scene) {

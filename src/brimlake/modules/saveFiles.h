@@ -42,8 +42,7 @@ std::vector<SceneEntry> readScenes(const std::string& project);
 void writeScenes(const std::string& project, const std::vector<SceneEntry>& scenes);
 
 std::vector<ObjectEntry> readObjects(const std::string& scene);
-void writeObjects(const std::string& scene, const std::vector<ObjectEntry>& objects,
-                  Writing writing = Writing::durable);
+void writeObjects(const std::string& scene, const std::vector<ObjectEntry>& objects);
 
 std::vector<FunctionEntry> readFunctions(const std::string& scene);
 void writeFunctions(const std::string& scene, const std::vector<FunctionEntry>& functions);

@@ -70,7 +70,8 @@ void setLastRunStates(const std::string& scene, const std::vector<LuaValue>& sta
         if (object.isHeader()) continue;
         object.lastRun = byId.contains(object.id) ? std::optional(byId[object.id]) : std::nullopt;
     }
-    if (objects != before) funsP::writeObjects(scene, objects, Writing::inGame);
+    // This list is the user's work, not the game's, so it waits for the disk as the editor's writes do.
+    if (objects != before) funsP::writeObjects(scene, objects);
 }
 
 }  // namespace
