@@ -89,5 +89,16 @@ TEST_F(ProjectOptionsScreen, DeletingAsksFirst) {
     EXPECT_THAT(rows(), ElementsAre("Alpha"));
 }
 
+TEST_F(ProjectOptionsScreen, AProjectContinuedUnderItsOldNameCannotTakeItFromAnother) {
+    ProjectBuilder{"Alpha"};
+    ProjectBuilder{"Beta"};
+    scene_options("project_2", "Alpha");
+    fill(name, "Alph");
+    type("a");
+    EXPECT_THAT(listed(), ElementsAre("Alpha", "Alph"));
+    fill(name, "Beta");
+    EXPECT_THAT(listed(), ElementsAre("Alpha", "Beta"));
+}
+
 }  // namespace
 }  // namespace brimlake

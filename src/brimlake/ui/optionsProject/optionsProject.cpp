@@ -18,9 +18,7 @@ void notAvailable() {
 
 class OptionsScreen {
 public:
-    OptionsScreen(const Screen& screen, ProjectEntry project)
-        : screen_(screen), project_(std::move(project)), takenNames_(namesOf(funsP::readSettings().projects)) {
-        std::erase(takenNames_, project_.name);
+    OptionsScreen(const Screen& screen, ProjectEntry project) : screen_(screen), project_(std::move(project)) {
         const ProjectOptions options = funsP::readOptions(project_.id);
         const TopBar bar =
             topBar(screen.chrome, {.title = Word::projectOptions, .back = leaveTo(screen, scene_projects)});
@@ -57,7 +55,7 @@ private:
     // Answers the refusal, or "" once the name is stored.
     std::string rename(const std::string& typed) const {
         const std::string name = trimmed(typed);
-        const std::string refusal = nameCheck(name, takenNames_);
+        const std::string refusal = nameCheck(name, namesOfOthers());
         if (refusal.empty()) funsP::renameProject(project_.id, name);
         return refusal;
     }
@@ -75,6 +73,12 @@ private:
         });
     }
 
+    std::vector<std::string> namesOfOthers() const {
+        std::vector<ProjectEntry> projects = funsP::readSettings().projects;
+        std::erase_if(projects, [this](const ProjectEntry& listed) { return listed.id == project_.id; });
+        return namesOf(projects);
+    }
+
     // Not always the name that the screen was opened with: the main menu continues a project under its old name.
     std::string listedName() const {
         const std::vector<ProjectEntry> projects = funsP::readSettings().projects;
@@ -84,7 +88,6 @@ private:
 
     Screen screen_;
     ProjectEntry project_;
-    std::vector<std::string> takenNames_;
 };
 
 }  // namespace
