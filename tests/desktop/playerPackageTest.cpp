@@ -20,7 +20,7 @@ protected:
     // Answers the folder to which the package was moved.
     std::string ship(const std::string& version) {
         fill(Field::versionName, version);
-        build();
+        buildAndAnswer();
         const std::string received = user.home / ("моя игра " + version);
         std::filesystem::rename(packageFolder("com.my.game-" + version), received);
         return received;

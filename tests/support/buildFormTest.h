@@ -23,6 +23,15 @@ protected:
 
     void build() { tap(label("Build")); }
 
+    // False when the build has failed, so that nothing was asked.
+    bool buildAndAnswer(const std::string& savesProjectToo = "No") {
+        build();
+        if (!shows(savesProjectToo)) return false;
+        tap(label(savesProjectToo));
+        settle();
+        return true;
+    }
+
     std::string packageFolder(const std::string& name) const { return testHost.userDocuments() + "/Brimlake/" + name; }
 };
 

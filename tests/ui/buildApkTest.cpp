@@ -30,7 +30,7 @@ TEST_F(BuildForm, MakesAPackageAndSaysWhereItIs) {
     build();
 
     const std::string package = packageFolder("com.my.game-2 beta");
-    EXPECT_THAT(messages, ElementsAre(HasSubstr(package)));
+    EXPECT_THAT(shownTexts(), testing::Contains(HasSubstr(package)));
     const FolderContents files = contentsOf(package);
     ASSERT_THAT(files, ElementsAre(Key("brimlake-player"), Key("importFile"), Key("metadata.json")));
     EXPECT_EQ(files.at("metadata.json"),
@@ -39,6 +39,18 @@ TEST_F(BuildForm, MakesAPackageAndSaysWhereItIs) {
     const std::string unpacked = testHost.outside("unpacked");
     ASSERT_EQ(std::system(("python3 -m zipfile -e '" + package + "/importFile' " + unpacked).c_str()), 0);
     EXPECT_EQ(contentsOf(unpacked + "/project_2"), contentsOf(absolutePath(documentFile("project_1"))));
+}
+
+TEST_F(BuildForm, TheProjectIsSavedOnlyOnRequestAndOutlivesTheNextBuild) {
+    const std::string saved = packageFolder("com.my.game-1.0") + "/backup.brim";
+    testHost.placesToSave = {saved};
+    ASSERT_TRUE(buildAndAnswer("No"));
+    EXPECT_FALSE(disk::exists(saved));
+
+    ASSERT_TRUE(buildAndAnswer("Yes"));
+    const std::string archive = get("export.zip");
+    ASSERT_TRUE(buildAndAnswer("No"));
+    EXPECT_EQ(disk::readWhole(saved), archive);
 }
 
 TEST_F(BuildForm, AnEmptyFieldOrAVerticalDragBuildsNothing) {
@@ -65,8 +77,7 @@ TEST_F(BuildForm, ANameThatCouldLeadOutOfItsFolderIsRefused) {
 }
 
 TEST_F(BuildForm, ABuildThatFailsAtAnyStepLeavesTheEarlierPackageWhole) {
-    build();
-    messages.clear();
+    buildAndAnswer();
     const std::string package = packageFolder("com.my.game-1.0");
     int step = 0;
     int failing = -1;
@@ -77,11 +88,11 @@ TEST_F(BuildForm, ABuildThatFailsAtAnyStepLeavesTheEarlierPackageWhole) {
         ++failing;
         putOutside("bin/brimlake-player", "PLAYER " + std::to_string(failing));
         const FolderContents earlier = contentsOf(package);
-        build();
+        const bool isAnnounced = buildAndAnswer();
         // A step that only tidies up may fail without failing the build.
         ASSERT_EQ(contentsOf(package) == earlier, !failures.empty()) << "step " << failing;
         ASSERT_EQ(contentsOf(package).size(), earlier.size());
-        ASSERT_NE(std::exchange(failures, {}).empty(), std::exchange(messages, {}).empty());
+        ASSERT_EQ(std::exchange(failures, {}).empty(), isAnnounced);
     } while (failing < step);
 }
 

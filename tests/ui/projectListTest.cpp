@@ -89,6 +89,18 @@ TEST_F(ProjectList, RenamesAndDeletesTheProjectThatTheRowShows) {
     EXPECT_THAT(rows(), ElementsAre(app.words[Word::sampleProject]));
 }
 
+TEST_F(ProjectList, ADoubleClickOnARowsMenuIconChoosesNothing) {
+    open({"A", "B", "C", "D", "E"});
+    // So low on the screen, the menu moves up and puts "Delete" over the icon.
+    const Spot menuIcon{contentWidth / 1.11, Spot(label("A")).point.y};
+    press(menuIcon).release();
+    wait(160);
+    tap(menuIcon);
+    EXPECT_THAT(stored(), SizeIs(5));
+    tap(menuIcon);
+    EXPECT_THAT(stored(), ElementsAre("B", "C", "D", "E"));
+}
+
 TEST_F(ProjectList, SelectAllTakesInRowsThatWereStillToBeBuilt) {
     for (int number = 0; number < 70; ++number) ProjectBuilder{std::to_string(number)};
     scene_projects();
@@ -118,6 +130,17 @@ TEST_F(ProjectList, AnImportShowsItsProjectUnlessTheUserHasMovedOn) {
     settle();
     EXPECT_EQ(app.scene, "menu");
     EXPECT_THAT(stored(), ElementsAre("A", "A (1)", "A (2)"));
+}
+
+TEST_F(ProjectList, AnImportThatEndsDuringAGameIsListedAfterIt) {
+    open({"A"});
+    testHost.filesToPick = {archiveOf("project_1", "A")};
+    funsP::importProject([](const ProjectEntry&) {});
+    app.scenes[app.scene].iscg = true;
+    settle();
+    app.scenes[app.scene].iscg = false;
+    settle();
+    EXPECT_THAT(stored(), ElementsAre("A", "A (1)"));
 }
 
 TEST_F(ProjectList, ADamagedProjectIsReportedAndTheListStillWorks) {

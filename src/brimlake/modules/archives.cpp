@@ -9,6 +9,7 @@
 #include "brimlake/settings/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/strings.h"
+#include "platform/engine.h"
 #include "platform/storage/zip.h"
 #include "plugins/export.h"
 #include "plugins/import.h"
@@ -45,6 +46,14 @@ std::optional<ProjectEntry> importStaged() try {
     return {};
 }
 
+// A device may still be copying the picked file when the user starts a game, which keeps everyone from the store.
+void onceUnguarded(Action work) {
+    if (!settingsAreGuarded()) return work();
+    stage()->keep<Subscription>(engine().simulation.listen([work = std::move(work)]() mutable {
+        if (work && !settingsAreGuarded()) std::exchange(work, {})();
+    }));
+}
+
 void packProject(const std::string& project, const std::string& name, const std::string& archive) {
     ProjectOptions options = readOptions(project);
     options.name = name;
@@ -77,27 +86,32 @@ std::optional<ProjectOptions> unpackProject(const std::string& archive, const di
 void importProject(std::function<void(const ProjectEntry&)> done) {
     disk::remove(onDisk(importStaging));
     plugins::import::show("*/*", onDisk(importStaging), [done](const PickResult& picked) {
-        if (!picked.isOk || settingsAreGuarded()) return;
-        if (const std::optional<ProjectEntry> project = importStaged()) return done(*project);
-        disk::removeQuietly(onDisk(importStaging));
-        showRefusal(app.words[Word::notAProject]);
+        if (!picked.isOk) return;
+        onceUnguarded([done] {
+            if (const std::optional<ProjectEntry> project = importStaged()) return done(*project);
+            disk::removeQuietly(onDisk(importStaging));
+            showRefusal(app.words[Word::notAProject]);
+        });
     });
 }
 
 void exportProject(const std::string& project, const std::string& name, std::function<void()> handedOver) {
     const std::string archive = absolutePath(temporaryFile(exportStaging));
     packProject(project, name, archive);
-    plugins::exportFile({archive, suggestedFileName(name), [archive, handedOver] {
-                             disk::removeQuietly(archive);
-                             if (handedOver) handedOver();
-                         }});
+    handOverArchive(archive, name, [archive, handedOver] {
+        disk::removeQuietly(archive);
+        if (handedOver) handedOver();
+    });
 }
 
 std::string exportForBuilder(const std::string& project, const std::string& name) {
     const std::string archive = onDisk(exportStaging);
     packProject(project, name, archive);
-    if (utils.onDesktopRoad()) plugins::exportFile({archive, suggestedFileName(name)});
     return archive;
+}
+
+void handOverArchive(const std::string& archive, const std::string& name, std::function<void()> handedOver) {
+    plugins::exportFile({archive, suggestedFileName(name), std::move(handedOver)});
 }
 
 }  // namespace brimlake::funsP

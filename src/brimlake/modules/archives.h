@@ -21,8 +21,9 @@ void importProject(std::function<void(const ProjectEntry&)> done);
 void exportProject(const std::string& project, const std::string& name, std::function<void()> handedOver);
 
 // The same packing, into "export.zip" in the documents directory. Answers its absolute path once it is complete.
-// The desktop also offers the user to save it.
 std::string exportForBuilder(const std::string& project, const std::string& name);
+// Lets the user save or share a packed project as "<name>.brim". `archive` is absolute.
+void handOverArchive(const std::string& archive, const std::string& name, std::function<void()> handedOver = {});
 
 // Unpacks the entries under `prefix` into a folder that is being made. Answers the project's options, or nothing when
 // the entries are no project. Throws `zip::BadArchive` for a broken or unsafe archive. `archive` is absolute.

@@ -4,7 +4,6 @@
 
 #include "brimlake/modules/jsonText.h"
 #include "brimlake/modules/projectPaths.h"
-#include "brimlake/settings/messages.h"
 #include "brimlake/settings/settings.h"
 #include "platform/host.h"
 #include "platform/storage/zip.h"
@@ -56,7 +55,7 @@ void putProjectArchive(const disk::NewFolder& package, const std::string& brim) 
 
 }  // namespace
 
-void buildApk(const BuildRequest& request) {
+std::string buildApk(const BuildRequest& request) {
     requirePlainNames(request);
     const std::string player = host().executableDirectory() + "/" + playerPackage::executable;
     if (!disk::isFile(player)) throw Error(app.words.filled(Word::playerMissing, "file", player));
@@ -67,7 +66,7 @@ void buildApk(const BuildRequest& request) {
     putProjectArchive(package, request.pathToBrim);
     package.write(playerPackage::metadataFile, encode(request));
     package.commitOver();
-    tellUser(app.words.filled(Word::packageReady, "folder", folder));
+    return folder;
 }
 
 PackageMetadata readPackageMetadata(const std::string& packageFolder) {

@@ -30,9 +30,9 @@ struct BuildRequest : PackageMetadata {
     std::string pathToBrim;  // absolute
 };
 
-// Makes "Brimlake/<appPackage>-<versionName>" in the user's Documents folder and tells the user so. A build that fails
+// Makes "Brimlake/<appPackage>-<versionName>" in the user's Documents folder and answers its path. A build that fails
 // throws, and leaves an earlier package of that name whole.
-void buildApk(const BuildRequest& request);
+std::string buildApk(const BuildRequest& request);
 
 // Throws when the file is missing or damaged, or holds a name that could lead out of a folder. It needs no engine,
 // only the language table.

@@ -2,6 +2,7 @@
 #include "brimlake/modules/funsP.h"
 #include "brimlake/modules/playerPackage.h"
 #include "brimlake/ui/screens.h"
+#include "brimlake/uiModules/createBannerQuestion.h"
 #include "brimlake/uiModules/createTopBar.h"
 #include "brimlake/uiModules/pressable.h"
 #include "brimlake/uiModules/textSection.h"
@@ -56,7 +57,17 @@ private:
             return funsP::showRefusal(app.words[Word::fillAllFields]);
         }
         funsP::toast(app.words[Word::buildStarted]);
-        buildApk({metadata, funsP::exportForBuilder(project_.id, project_.name)});
+        const std::string archive = funsP::exportForBuilder(project_.id, project_.name);
+        announce(buildApk({metadata, archive}), archive);
+    }
+
+    // The desktop also offers the project's archive. A save dialog that came unasked would pass for the game's.
+    void announce(const std::string& package, const std::string& archive) const {
+        const std::string news = app.words.filled(Word::packageReady, "folder", package);
+        if (!utils.onDesktopRoad()) return showMessage(news);
+        newBannerQuestion(news + "\n\n" + app.words[Word::saveArchiveToo], [archive, name = project_.name](bool isOk) {
+            if (isOk) funsP::handOverArchive(archive, name);
+        });
     }
 
     Ref<Group> content_;
