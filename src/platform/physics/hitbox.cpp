@@ -40,10 +40,14 @@ Hitbox Hitbox::from(const ShapeRequest& request, const Box& objectBounds) {
 
 void Hitbox::paint(Painter& painter, const Placement& at, Color color) const {
     const double edge = edgePixels / at.toPixels.xScale();
+    // A dark rim keeps the edge visible on a picture of the edge's own colour.
+    const double rim = edge * 2;
+    const Color rimColor = Color::black();
     const Color fill = color.withAlpha(fillOpacity);
     if (pieces.empty()) {
         const Box box = Box{centre.x, centre.y, centre.x, centre.y}.grownBy(radius);
         painter.roundedBox(at, box, radius, 0, fill);
+        painter.roundedBox(at, box, radius, rim, rimColor);
         painter.roundedBox(at, box, radius, edge, color);
         // A spoke shows the circle turning.
         painter.polyline(at, Polygon{centre, {centre.x, box.top}}, edge, color);
@@ -51,6 +55,7 @@ void Hitbox::paint(Painter& painter, const Placement& at, Color color) const {
     for (Polygon piece : pieces) {
         painter.fillConvex(at, piece, fill);
         piece.push_back(piece.front());
+        painter.polyline(at, piece, rim, rimColor);
         painter.polyline(at, piece, edge, color);
     }
 }
