@@ -19,6 +19,8 @@ namespace brimlake {
 namespace {
 
 constexpr double spaceUnderKeyboard = 50;
+// Room for a block of four lines, so that only the rare taller ones are cut.
+constexpr double tallestStripShare = 0.27;
 
 class FormulaEditor {
 public:
@@ -39,7 +41,7 @@ private:
     // Answers its bottom edge. Of a block that is too tall for the strip, the part with the edited cell is shown.
     double addBlockStrip(double top) {
         const Ref<DrawnBlock> block = createBlock(edit_.block, names_);
-        const double height = std::min(block->height(), contentHeight / 6);
+        const double height = std::min(block->height(), contentHeight * tallestStripShare);
         const double spare = (block->height() - height) / 2;
         const double cellY = block->cells.at(edit_.paramIndex).hitArea->y();
         const auto strip = screen_.content->add<Container>(contentWidth, height);
