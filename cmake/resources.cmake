@@ -62,6 +62,16 @@ foreach(name IN LISTS blockPictures)
     bundle_picture(${name} ${GENERATED_DIR}/${name})
 endforeach()
 
+# The user guide goes to the browser as one file, with its pictures inside.
+set(guideDir ${PROJECT_SOURCE_DIR}/docs/guide)
+file(GLOB guideParts CONFIGURE_DEPENDS ${guideDir}/*.css ${guideDir}/pictures/*)
+foreach(page ru.html eng.html)
+    add_custom_command(OUTPUT ${builtDir}/guide/${page} VERBATIM
+        COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/packPage.py ${guideDir}/${page} ${builtDir}/guide/${page}
+        DEPENDS ${guideDir}/${page} ${guideParts} ${PROJECT_SOURCE_DIR}/tools/packPage.py)
+    bundle(guide/${page} ${builtDir}/guide/${page})
+endforeach()
+
 # A Lua file is the resource "lua/" followed by its path below src/.
 file(GLOB_RECURSE luaFiles CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/*.lua)
 foreach(name IN LISTS luaFiles)

@@ -33,6 +33,9 @@ struct SnippetGroup {
 // The snippet list adds the array samples to `functions`, and fills `data`, which is empty here.
 std::vector<SnippetGroup> allCategotiesAndFormulas(FormulaCategory category);
 
+// The list functions, each applied to this array.
+SnippetGroup arraySnippets(const FormulaToken& sample);
+
 // The tokens of `name(argument, argument)`.
 Formula functionCall(const std::string& name, const std::vector<Formula>& arguments);
 

@@ -111,6 +111,15 @@ Formula functionCall(const std::string& name, const std::vector<Formula>& argume
     return tokens;
 }
 
+SnippetGroup arraySnippets(const FormulaToken& sample) {
+    const Formula array{sample};
+    const Formula one{{"number", 1}};
+    return {app.words[Word::arraySnippets],
+            {functionCall("lengthArray", {array}), functionCall("elementArray", {one, array}),
+             functionCall("containsArray", {array, one}), functionCall("indexArray", {array, one}),
+             functionCall("levelingArray", {array})}};
+}
+
 std::vector<SnippetGroup> allCategotiesAndFormulas(FormulaCategory category) {
     switch (category) {
         case FormulaCategory::functions:

@@ -30,12 +30,7 @@ std::vector<SnippetGroup> dataGroups() {
 SnippetGroup arrayGroup() {
     const Selector chosen = defaultArray();
     if (chosen.value.isAbsent()) return {app.words[Word::noArraySnippets]};
-    const Formula array{{chosen.kind, chosen.value}};
-    const Formula one{{"number", 1}};
-    return {app.words[Word::arraySnippets],
-            {functionCall("lengthArray", {array}), functionCall("elementArray", {one, array}),
-             functionCall("containsArray", {array, one}), functionCall("indexArray", {array, one}),
-             functionCall("levelingArray", {array})}};
+    return arraySnippets({chosen.kind, chosen.value});
 }
 
 // Has `change` work on the token's list and its entry there, and writes the list.
