@@ -51,9 +51,7 @@ public:
     Line(std::vector<Point> points, double strokeWidth, Color color);
 
     const std::vector<Point>& points() const { return points_; }
-    void setPoints(std::vector<Point> points) { change(points_, points); }
     void append(Point point);
-    void setStrokeWidth(double width) { change(strokeWidth_, width); }
     Color color() const { return color_; }
     void setColor(Color color) { change(color_, color); }
 

@@ -22,10 +22,6 @@ void Input::setFocus(int touchId, const Ref<DisplayObject>& object) {
     if (const auto finger = fingers_.find(touchId); finger != fingers_.end()) finger->second.focus = object;
 }
 
-void Input::clearFocus(int touchId) {
-    setFocus(touchId, nullptr);
-}
-
 void Input::touch(TouchPhase phase, int id, Point position) {
     if (phase == TouchPhase::began) {
         if (fingers_.contains(id)) touch(TouchPhase::cancelled, id, fingers_[id].last);

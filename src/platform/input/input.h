@@ -19,7 +19,6 @@ public:
 
     // The object gets the rest of this touch, wherever it goes. The focus ends with the touch.
     void setFocus(int touchId, const Ref<DisplayObject>& object);
-    void clearFocus(int touchId);
 
     // While off, which is the default, a second finger is ignored.
     void setMultitouch(bool enabled) { multitouch_ = enabled; }

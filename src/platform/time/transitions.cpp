@@ -114,10 +114,6 @@ void Transitions::resume(const DisplayObject& root) {
     }
 }
 
-bool Transitions::isRunning() const {
-    return std::ranges::any_of(entries_, [](const auto& entry) { return !entry->isOver() && !entry->pausedAt; });
-}
-
 void Transitions::tick(double now) {
     constexpr double clockErrorMs = 1e-3;
     for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {

@@ -32,8 +32,6 @@ public:
     void pause(const DisplayObject& root);
     void resume(const DisplayObject& root);
 
-    bool isRunning() const;
-
     void tick(double now);
 
 private:
