@@ -18,16 +18,15 @@ namespace {
 
 constexpr double allowedGrowthMiB = 5;
 
-// Memory rises and falls between collections, so the peaks of the two halves are compared.
+// A single reading may catch a passing buffer of several MiB, so the medians of the two halves are compared.
 double growthInSecondHalf(int steps, const Action& step) {
-    double peaks[2] = {};
+    std::vector<double> halves[2];
     for (int done = 0; done < steps; ++done) {
         step();
         malloc_trim(0);  // the free pages that the allocator happens to keep vary by 20 MiB
-        double& peak = peaks[2 * done / steps];
-        peak = std::max(peak, residentMiB());
+        halves[2 * done / steps].push_back(residentMiB());
     }
-    return std::max(peaks[1] - peaks[0], 0.0);
+    return std::max(median(halves[1]) - median(halves[0]), 0.0);
 }
 
 // Five clones a frame, each with a body, a glide and a shown text, and gone after half a second.
