@@ -62,6 +62,17 @@ TEST_F(Motion, OnlyTheSecondGlideWaits) {
     }
 }
 
+// The thread wakes on a frame that starts with the glide's time up, before that frame's tween step.
+TEST_F(Motion, TheBlockAfterAGlideFindsTheObjectThere) {
+    const std::pair<Formula, const char*> cases[] = {{num(0), "0 0"}, {num(-40), "-40 0"}, {text("far"), "300 300"}};
+    for (const auto& [x, place] : cases) {
+        run({block("setPosition", {num(300), num(300)}), block("transitionPosition2", {num(2), x, num(0)}),
+             setVariable(1, fn("positionX")), setVariable(2, fn("positionY"))});
+        wait(2000 + frameMs);
+        EXPECT_EQ(variable(1) + " " + variable(2), place);
+    }
+}
+
 TEST_F(Motion, LayerOneLiesJustAboveTheBackground) {
     project.object("Other");
     const auto order = [] {

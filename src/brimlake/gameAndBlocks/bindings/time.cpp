@@ -7,6 +7,8 @@ namespace {
 
 Tween tweenFrom(const LuaValue& settings) {
     const auto field = [&](const char* name) { return settings.field<std::optional<double>>(name); };
+    Action onComplete;
+    if (const auto done = settings.field<LuaValue>("onComplete")) onComplete = [done] { done(); };
     return {.ms = settings.field<double>("ms"),
             .x = field("x"),
             .y = field("y"),
@@ -14,7 +16,8 @@ Tween tweenFrom(const LuaValue& settings) {
             .rotation = field("rotation"),
             .alpha = field("alpha"),
             .width = field("width"),
-            .height = field("height")};
+            .height = field("height"),
+            .onComplete = std::move(onComplete)};
 }
 
 }  // namespace

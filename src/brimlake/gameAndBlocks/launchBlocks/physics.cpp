@@ -38,10 +38,9 @@ BlockHandlers motionBlocks() {
         {"goSteps", guarded("local steps, angle = $1, target.rotation "
                             "target:translate(brimlakeFuns.sin(angle) * steps, -brimlakeFuns.cos(angle) * steps)")},
         {"transitionPosition", guarded("tweens.start(target, {ms = $1 * 1000, x = $2, y = -$3})")},
-        // The time is worked out once, so that a random one is the same for the glide and for the wait.
-        {"transitionPosition2", plain("local ms = $1 * 1000 "
-                                      "pcall(function() tweens.start(target, {ms = ms, x = $2, y = -$3}) end) "
-                                      "threadFun.wait(ms)")},
+        // The time is worked out once, so that a random one is the same for the glide and for the wait. A time that is
+        // no number ends the thread; a place that is none ends only the glide.
+        {"transitionPosition2", plain("blocks.motion.glide(target, $1 * 1000, function() return $2, -$3 end)")},
 
         {"editRotateLeft", guarded("target.rotation = target.rotation - $1")},
         {"editRotateRight", guarded("target.rotation = target.rotation + $1")},

@@ -1,5 +1,10 @@
 -- The motion blocks that take more than a line.
+local guard = require("plugins.thread").guard
+local threadFun = require("plugins.threadFun")
+
 local motion = {}
+
+local yield = coroutine.yield
 
 local pulseMs = 100
 
@@ -14,6 +19,19 @@ function motion.goToRandomPlace(target)
         width, height = height, width
     end
     target.x, target.y = randomWithin(width), randomWithin(height)
+end
+
+-- Glides to the place that `goal` answers and waits until the object is there. Threads run before tweens in a frame,
+-- so the clock alone would wake the thread on the frame whose tween step brings the object home, before that step.
+function motion.glide(target, ms, goal)
+    local isGliding = false
+    guard(function()
+        local x, y = goal()
+        tweens.start(target, {ms = ms, x = x, y = y, onComplete = function() isGliding = false end})
+        isGliding = ms > 0
+    end)
+    if not isGliding then return threadFun.wait(ms) end
+    repeat yield() until not isGliding
 end
 
 -- However short a time is asked for, it is felt.
