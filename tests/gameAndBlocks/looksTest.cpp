@@ -47,6 +47,20 @@ TEST_F(Looks, ColourEffectsShowOnScreenAndOutlastACostumeChange) {
     }
 }
 
+TEST_F(Looks, HexColoursReachTheGameAsExactSteps) {
+    run({});
+    const std::pair<const char*, const char*> cases[] = {
+        {"utils.hexToRgb('#FF8000')[2] == 128 / 255 and utils.hexToRgb('#0102FD')[3] == 253 / 255", "true"},
+        {"table.concat(utils.hexToRgb('#00FF00'), ' ')", "0 1 0 1"},
+        {"table.concat(utils.hexToRgb('#ff8000'), ' ')", "0 0 0 1"},
+        {"string.format('%s %s %s', hex2rgb('#FF8000'))", "255 128 0"},
+        {"string.format('%s %s %s', hex2rgb('ff#8'))", "255 8 nil"},
+        {"string.format('%s %s %s', hex2rgb('0G1234567'))", "nil 18 52"},
+        {"(function() hero.brightness = 0.3 return hero.brightness == 0.3 end)()", "true"},
+    };
+    for (const auto& [expression, expected] : cases) EXPECT_EQ(lua(expression), expected) << expression;
+}
+
 TEST_F(Looks, ChoosingABackgroundFromAnyObjectRaisesItsEvent) {
     ObjectBuilder background = project.background();
     background.image("day").image("night");

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 
 #include "platform/core/strings.h"
@@ -14,8 +15,34 @@ bool isCorrectHex(std::string_view text) {
            text.find_first_not_of("#0123456789ABCDEF") == text.npos;
 }
 
+namespace {
+
+std::uint32_t hexValue(std::string_view text) {
+    return isCorrectHex(text) ? std::stoul(replaceAll(text, "#", ""), nullptr, 16) : 0;
+}
+
+}  // namespace
+
 Color hexToRgb(std::string_view text) {
-    return isCorrectHex(text) ? Color::hex(std::stoul(replaceAll(text, "#", ""), nullptr, 16)) : Color::black();
+    return Color::hex(hexValue(text));
+}
+
+std::array<double, 4> hexComponents(std::string_view text) {
+    const std::uint32_t value = hexValue(text);
+    const auto step = [value](int shift) { return (value >> shift & 255) / 255.0; };
+    return {step(16), step(8), step(0), 1};
+}
+
+std::array<std::optional<double>, 3> hexGroups(std::string_view text) {
+    const std::string digits = replaceAll(text, "#", "");
+    std::array<std::optional<double>, 3> groups;
+    for (std::size_t group = 0; group < groups.size() && 2 * group < digits.size(); ++group) {
+        const std::string_view part = std::string_view(digits).substr(2 * group, 2);
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value, 16);
+        if (error == std::errc() && end == part.data() + part.size()) groups[group] = value;
+    }
+    return groups;
 }
 
 std::string rgbToHex(std::span<const double> components) {

@@ -36,7 +36,10 @@ void Image::setFrame(const Box& pixels) {
 
 void Image::draw(Painter& painter, const Placement& at) const {
     if (!picture_) return;
-    PictureStyle style{.tint = tint_, .brightness = brightness_, .desaturation = desaturation_, .smooth = smooth_};
+    PictureStyle style{.tint = tint_,
+                       .brightness = static_cast<float>(brightness_),
+                       .desaturation = static_cast<float>(desaturation_),
+                       .smooth = smooth_};
     if (frame_) {
         // Filtering must not reach into the next frame, so it stops at the centres of the frame's outer texels.
         const Box sheet{0, 0, double(picture_->width()), double(picture_->height())};

@@ -29,10 +29,10 @@ public:
     void setTint(Color tint) { change(tint_, tint); }
     // From -1 (black) to 1 (white).
     double brightness() const { return brightness_; }
-    void setBrightness(double intensity) { change(brightness_, static_cast<float>(intensity)); }
+    void setBrightness(double intensity) { change(brightness_, intensity); }
     // From 0 (as it is) to 1 (grey).
     double desaturation() const { return desaturation_; }
-    void setDesaturation(double intensity) { change(desaturation_, static_cast<float>(intensity)); }
+    void setDesaturation(double intensity) { change(desaturation_, intensity); }
 
 protected:
     void draw(Painter& painter, const Placement& at) const override;
@@ -43,8 +43,9 @@ private:
     FilePath file_;
     std::optional<Box> frame_;
     Color tint_;
-    float brightness_ = 0;
-    float desaturation_ = 0;
+    // Doubles, so that a game reads back what it wrote.
+    double brightness_ = 0;
+    double desaturation_ = 0;
     bool smooth_ = false;
 };
 

@@ -27,8 +27,16 @@ void bindUtilities(LuaState& lua) {
         .value("shownTrue", app.words[Word::shownTrue])
         .value("shownFalse", app.words[Word::shownFalse])
         .function("isCorrectHex", [](std::string_view text) { return isCorrectHex(text); })
-        .function("hexToRgb", [](std::string_view text) { return hexToRgb(text); })
+        .function("hexToRgb",
+                  [](std::string_view text) {
+                      const auto components = hexComponents(text);
+                      return std::vector(components.begin(), components.end());
+                  })
         .function("rgbToHex", [](const std::vector<double>& components) { return rgbToHex(components); });
+    lua.library("_G").function("hex2rgb", [](std::string_view text) {
+        const auto [red, green, blue] = hexGroups(text);
+        return std::tuple(red, green, blue);
+    });
     lua.library("plugins.json")
         .function("encode", [](LuaStack stack) { return stack.push(encodeJson(stack, 1)); })
         .function("decode", [](LuaStack stack) {
