@@ -44,12 +44,12 @@ TEST_F(SpeechBlocks, TheAnswerIsStoredBeforeTheAskersOwnFunctionRuns) {
     EXPECT_TRUE(shown<TextInput>().empty());
 }
 
-TEST_F(SpeechBlocks, TheDialogKeepsNewTouchesFromTheGameButNotTheOneThatOpenedIt) {
-    play({block("touchScreen"), ask, addTo(2), block("onTouchScreen"), addTo(3)});
+TEST_F(SpeechBlocks, TouchesGoThroughTheDimmerToTheGame) {
+    play({block("touchScreen"), ask, addTo(2), block("onTouchScreen"), addTo(3), block("touchObject"), addTo(4)});
     for (int times = 0; times < 2; ++times) press(gamePoint(0, 400)).hold(100).release();
-    settle();
-    EXPECT_EQ(variable(2), "1");
-    EXPECT_EQ(variable(3), "1");
+    tap(gamePoint(0, 0));
+    EXPECT_EQ(variable(2) + variable(3) + variable(4), "331");
+    EXPECT_EQ(shown<TextInput>().size(), 3);
 }
 
 }  // namespace

@@ -26,9 +26,8 @@ function question.ask(target, value, store, functionName)
     local wording = shownValue(value)
     local dialog = display.group(target.scene.mainGroup)
 
-    local dimmer = display.rect(dialog, DIMMER.width, DIMMER.height, DIMMER.color)
-    dimmer:coverNativeViews()
-    touches.take(dimmer)
+    -- It has no listener: touches reach the game beneath, whose scripts go on while it asks.
+    display.rect(dialog, DIMMER.width, DIMMER.height, DIMMER.color):coverNativeViews()
 
     local box = views.textBox(dialog, BOX.width, BOX.height)
     box:setFontSize(BOX.fontSize)
