@@ -35,8 +35,17 @@ TEST_F(Joystick, ReportsItsKnobWhichStopsAtTheBasesEdge) {
     frames(2);
     EXPECT_EQ(variable(1) + variable(2) + variable(3), "003");
 
-    press(gamePoint(300, 300)).moveTo(gamePoint(-80, -290)).hold(50);
-    EXPECT_EQ(variable(1), "0") << "a finger that slides onto it";
+}
+
+TEST_F(Joystick, AFingerThatSlidesOnMovesItAndIsLiftedForTheGameToo) {
+    play({block("start"), create(), block("onTouchScreen"), addTo(3)}).frames(1);
+    Finger finger = press(gamePoint(300, 300));
+    finger.moveTo(gamePoint(20, -10));
+    EXPECT_EQ(variable(1) + " " + variable(2), "20 -10");
+    finger.release();
+    frames(2);
+    EXPECT_EQ(variable(1) + variable(2) + variable(3), "001");
+    EXPECT_EQ(lua("require('script.input').globalConstants.isTouch"), "false");
 }
 
 TEST_F(Joystick, WithoutItsFunctionIsOnlyAPicture) {

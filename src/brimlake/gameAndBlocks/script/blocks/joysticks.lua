@@ -1,6 +1,5 @@
 -- A joystick is a group with a base, `joystick1`, and a knob, `joystick2`, which follows a finger to the base's edge.
 local events = require("script.events")
-local touches = require("script.touches")
 
 local joysticks = {}
 
@@ -12,14 +11,26 @@ local function knobOffset(base, x, y)
     return within(x, math.abs(base.width * base.xScale) / 2), within(y, math.abs(base.height * base.yScale) / 2)
 end
 
+-- Every touch on it moves the knob, also one that began beside it and slid on. Such a finger's lift is the game's as
+-- well, so that the game does not count it as down for ever.
 local function listen(joystick, target, choices)
-    touches.take(joystick, function(phase, fingerX, fingerY)
-        local x, y = 0, 0
-        if phase == "began" or phase == "moved" then x, y = knobOffset(joystick.joystick1, fingerX, fingerY) end
+    local fingers = {}
+    joystick:onTouch(function(_, phase, id, fingerX, fingerY)
+        local x, y, isOwn = 0, 0, fingers[id] or phase ~= "ended" and phase ~= "cancelled"
+        if phase == "began" then
+            joystick:takeFocus(id)
+            fingers[id] = true
+        end
+        if phase == "began" or phase == "moved" then
+            x, y = knobOffset(joystick.joystick1, joystick:stageToLocal(fingerX, fingerY))
+        else
+            fingers[id] = nil
+        end
         joystick.joystick2.x, joystick.joystick2.y = x, y
         choices.storeX(x)
         choices.storeY(0 - y) -- plain negation would show "-0"
         events.fire(target, choices.message)
+        return isOwn
     end)
 end
 
