@@ -34,7 +34,6 @@ TEST_F(Joystick, ReportsItsKnobWhichStopsAtTheBasesEdge) {
     finger.release();
     frames(2);
     EXPECT_EQ(variable(1) + variable(2) + variable(3), "003");
-
 }
 
 TEST_F(Joystick, AFingerThatSlidesOnMovesItAndIsLiftedForTheGameToo) {
