@@ -11,6 +11,7 @@ std::deque<Action> waiting;
 int holds = 0;
 bool delivering = false;
 std::chrono::steady_clock::time_point busySince;
+std::chrono::steady_clock::duration delivered{};
 
 }  // namespace
 
@@ -26,6 +27,7 @@ void deliver(Action work) {
         waiting.pop_front();
         busySince = std::chrono::steady_clock::now();
         engine().dispatch(next);
+        delivered += std::chrono::steady_clock::now() - busySince;
     }
     delivering = false;
 }
@@ -44,6 +46,10 @@ bool isEngineFree() {
 
 std::chrono::steady_clock::duration busyTime() {
     return delivering ? std::chrono::steady_clock::now() - busySince : std::chrono::seconds(0);
+}
+
+std::chrono::steady_clock::duration timeDelivered() {
+    return delivered;
 }
 
 void dropWaitingDeliveries() {

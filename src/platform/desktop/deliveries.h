@@ -27,6 +27,8 @@ bool isEngineFree();
 
 // How long the delivery in progress has lasted; zero when there is none.
 std::chrono::steady_clock::duration busyTime();
+// How long all deliveries that have ended have lasted together.
+std::chrono::steady_clock::duration timeDelivered();
 
 // For an engine that has gone.
 void dropWaitingDeliveries();

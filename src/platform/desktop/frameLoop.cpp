@@ -1,5 +1,7 @@
 #include "platform/desktop/frameLoop.h"
 
+#include <utility>
+
 #include "platform/desktop/deliveries.h"
 #include "platform/desktop/stageWindow.h"
 #include "platform/engine.h"
@@ -25,7 +27,8 @@ FrameLoop::FrameLoop(StageWindow& window) : window_(window) {
 void FrameLoop::start() {
     // One reading of the clock: with a negative interval the timer would never start.
     const auto now = Clock::now();
-    nextStep_ = std::max(nextStep_, now);
+    startAfresh(now);
+    deliveredBefore_ = timeDelivered();
     timer_.start(std::chrono::ceil<milliseconds>(nextStep_ - now));
 }
 
@@ -35,9 +38,33 @@ void FrameLoop::stop() {
 
 void FrameLoop::tick() {
     if (!isEngineFree()) return timer_.start(std::chrono::ceil<milliseconds>(step));
+    letGoOfHeldUpTime();
     runDueSteps();
-    if (displayChanged) window_.showStage();
+    if (displayChanged) {
+        window_.showStage();
+        if (std::exchange(isFresh_, false)) freshAfterFrame_ = window_.drawnFrames() + 1;
+    }
+    deliveredBefore_ = timeDelivered();
     timer_.start(std::max(std::chrono::ceil<milliseconds>(nextStep_ - Clock::now()), milliseconds(0)));
+}
+
+// Steps that nobody could have seen would only crowd the first moments of what comes next: a game would count them and
+// its waits would span more of them. So time that other work held the loop up for is let go, and so is the time until
+// the first frame that this loop shows after it is on the screen, which is slow to draw when the stage is new.
+void FrameLoop::letGoOfHeldUpTime() {
+    const auto now = Clock::now();
+    if (timeDelivered() - deliveredBefore_ >= step / 2) {
+        startAfresh(now);
+    } else if (isFresh_ || (freshAfterFrame_ && window_.drawnFrames() >= *freshAfterFrame_)) {
+        nextStep_ = std::max(nextStep_, now);
+        if (!isFresh_) freshAfterFrame_.reset();
+    }
+}
+
+void FrameLoop::startAfresh(Clock::time_point now) {
+    nextStep_ = std::max(nextStep_, now);
+    isFresh_ = true;
+    freshAfterFrame_.reset();
 }
 
 // Slow drawing is made up for with extra steps. Slow logic is not, as that would only put it further behind.
@@ -48,6 +75,8 @@ void FrameLoop::runDueSteps() {
         deliver([] { engine().frame(); });
         nextStep_ += step;
     }
+    // A step that took longer than a frame is slow logic too.
+    if (Clock::now() - began > step) startAfresh(Clock::now());
 }
 
 }  // namespace brimlake

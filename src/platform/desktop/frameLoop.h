@@ -3,6 +3,7 @@
 
 #include <QTimer>
 #include <chrono>
+#include <optional>
 
 namespace brimlake {
 
@@ -17,11 +18,19 @@ public:
 
 private:
     void tick();
+    void letGoOfHeldUpTime();
     void runDueSteps();
+    void startAfresh(std::chrono::steady_clock::time_point now);
 
     StageWindow& window_;
     QTimer timer_;
     std::chrono::steady_clock::time_point nextStep_;
+    // What the deliveries had taken when this loop's own work last ended.
+    std::chrono::steady_clock::duration deliveredBefore_{};
+    // Started afresh, and no frame shown since.
+    bool isFresh_ = false;
+    // Once the window has drawn this many frames, the first of them shown since, the loop starts afresh once more.
+    std::optional<long> freshAfterFrame_;
 };
 
 }  // namespace brimlake
