@@ -64,6 +64,23 @@ TEST_F(RealTextField, EditsWithSelectionClipboardAndInputMethod) {
     }
 }
 
+TEST_F(RealTextField, AClickKeepsWhatIsSelectedWhenEditingBegins) {
+    for (const Lines lines : {Lines::single, Lines::multiple}) {
+        const auto input = field(lines);
+        input->setText("Old name");
+        input->onEdit([&](const EditEvent& event) {
+            if (event.phase == began) input->selectAll();
+        });
+        // Two clicks on one spot would make a double click, which selects a word.
+        input->setY(lines == Lines::single ? 200 : 400);
+        drawFrame();
+        click(input->position());
+        display.pressKey("BackSpace");
+        expectText(input, "");
+        input->remove();
+    }
+}
+
 TEST_F(RealTextField, KeepsItsKeysAndGivesTheKeyboardBack) {
     const auto input = field(Lines::single);
     const Action waysOut[] = {

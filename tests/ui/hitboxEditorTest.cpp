@@ -96,6 +96,25 @@ TEST_F(HitboxEditor, AddsOnTheClosingEdgeAndDeletesDownToThree) {
     EXPECT_EQ(leave(), "[0,0,10,10,5,5]");
 }
 
+TEST_F(HitboxEditor, AButtonActsOnlyWhileTheFingerStaysNearItsPress) {
+    const struct {
+        WordId button;
+        double drift;
+        const char* stored;
+    } cases[] = {
+        {Word::addVertex, 90, "[0,0,10,0,10,10,0,10]"},
+        {Word::addVertex, 10, "[0,0,10,0,10,10,0,10,0,5]"},
+        {Word::deleteVertex, 90, "[0,0,10,0,10,10,0,10]"},
+        {Word::deleteVertex, 10, "[0,0,10,10,0,10]"},
+    };
+    for (const auto& [button, drift, shape] : cases) {
+        open("[0,0,10,0,10,10,0,10]");
+        tap(at(10, 0));
+        press(label(app.words[button])).dragBy(drift, 0).release();
+        EXPECT_EQ(leave(), shape) << app.words[button] << " " << drift;
+    }
+}
+
 TEST_F(HitboxEditor, ShowsTheBodyOfASelfCrossingShape) {
     open("[-40,-40,40,40,40,-40,-40,40]");
     const auto isBody = [](Point point) { return stage()->sampleColor(point).green > 0.2; };

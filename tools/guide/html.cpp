@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "brimlake/settings/settings.h"
 #include "brimlake/uiModules/cellTexts.h"
 #include "brimlake/uiModules/loadFormulas.h"
@@ -22,7 +24,8 @@ const std::map<PartKind, WordId> thingNames{
 };
 
 std::string cellHtml(const BlockRecord& record, std::size_t index, PartKind kind, const std::string& chosenName) {
-    std::string text = cellText(record, index, kind, {});
+    // A page has room for all the digits.
+    std::string text = cellText(record, index, kind, {}, std::numeric_limits<double>::infinity());
     if (kind == PartKind::cell || kind == PartKind::shapeHitbox) return "<u>" + escaped(text) + "</u>";
 
     const bool isUnchosen = text.empty() || text == app.words[Word::newItem];

@@ -6,7 +6,8 @@
 
 namespace brimlake {
 
-// A parameter that the record lacks reads as an empty formula, or as nothing chosen.
-std::string cellText(const BlockRecord& record, std::size_t index, PartKind kind, const ScriptNames& names);
+// For a cell `width` wide. A parameter that the record lacks reads as an empty formula, or as nothing chosen.
+std::string cellText(const BlockRecord& record, std::size_t index, PartKind kind, const ScriptNames& names,
+                     double width);
 
 }  // namespace brimlake

@@ -156,7 +156,8 @@ void DrawnBlock::showSwitchedOff(bool isOff) {
 
 void DrawnBlock::refreshCells(const BlockRecord& record, const ScriptNames& names) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        showFitted(*cells[i].text, cellText(record, i, cells[i].typeParameter, names), app.fontSize1);
+        Text& text = *cells[i].text;
+        showFitted(text, cellText(record, i, cells[i].typeParameter, names, text.style().width), app.fontSize1);
     }
 }
 

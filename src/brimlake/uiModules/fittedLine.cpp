@@ -22,4 +22,9 @@ void showFitted(Text& text, const std::string& wording, double size) {
     text.setText(line);
 }
 
+bool fitsWhole(const std::string& wording, double width) {
+    const std::size_t length = utf8::length(wording);
+    return length <= longestLine && measureText(onOneLine(wording), {.size = app.fontSize2}).size.width <= width;
+}
+
 }  // namespace brimlake

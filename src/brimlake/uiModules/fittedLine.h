@@ -9,4 +9,7 @@ namespace brimlake {
 // short when that is not enough.
 void showFitted(Text& text, const std::string& wording, double size);
 
+// Whether `showFitted` would show the wording whole within the width, in one font or the other.
+bool fitsWhole(const std::string& wording, double width);
+
 }  // namespace brimlake

@@ -16,10 +16,8 @@ public:
         if (event.isRelease()) return end(event);
         if (!hasDrifted(event)) return;
         showPressed(false);
-        if (press_.scroll) {
-            touch_.reset();
-            press_.scroll->takeTouch(event);
-        }
+        if (press_.scroll || press_.disarms) touch_.reset();
+        if (press_.scroll) press_.scroll->takeTouch(event);
     }
 
 private:

@@ -17,9 +17,10 @@ struct Press {
     std::function<void(bool pressed)> feedback;
     Action action;
     // With a scroll view, a drift beyond `slop` hands the touch over and nothing is chosen. Without one, a drift only
-    // clears the look, and the release acts if it is still over the target.
+    // clears the look, and the release acts if it is still over the target, unless the drift `disarms` the press.
     Ref<ScrollView> scroll;
     double slop = listSlop;
+    bool disarms = false;
     bool onlyVerticalDrift = false;
     // While it answers false, presses are swallowed and nothing happens.
     std::function<bool()> isEnabled;

@@ -45,10 +45,14 @@ public:
     DesktopTextControl(StageWindow& window, Lines lines, Listener listener)
         : lines_(lines),
           listener_(std::make_shared<Listener>(std::move(listener))),
-          editor_(newTextEditor(lines,
-                                [self = QPointer(this)] {
-                                    if (self) self->noteChange();
-                                })),
+          editor_(newTextEditor(lines, {.changed =
+                                            [self = QPointer(this)] {
+                                                if (self) self->noteChange();
+                                            },
+                                        .pressed =
+                                            [self = QPointer(this)] {
+                                                if (self) self->notePress();
+                                            }})),
           slot_(window, editor_->widget()) {
         editor_->widget()->setFocusPolicy(Qt::ClickFocus);
         editor_->widget()->installEventFilter(this);
@@ -121,18 +125,30 @@ private:
         if (before != lastText_ && !changingByCode_) report(EditPhase::editing);
     }
 
-    // A context menu or another window only borrows the keyboard.
+    // A context menu or another window only borrows the keyboard. A click gives the focus before it puts the cursor
+    // down, which would undo a selection made at the beginning, so a beginning by mouse waits for the click.
     void noteFocus(const QFocusEvent& event) {
         const bool borrowed = event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason;
         if (event.gotFocus() == isBeingEdited_ || (event.lostFocus() && borrowed)) return;
         isBeingEdited_ = event.gotFocus();
-        report(isBeingEdited_ ? EditPhase::began : EditPhase::ended);
+        if (!isBeingEdited_) return report(EditPhase::ended);
+        isBeginning_ = event.reason() == Qt::MouseFocusReason;
+        if (!isBeginning_) report(EditPhase::began);
     }
 
-    // The listener may destroy the control, so nothing may follow this.
+    void notePress() {
+        if (isBeginning_) report(EditPhase::began);
+    }
+
+    // A beginning that still waits goes first. The listener may destroy the control, so nothing may follow this.
     void report(EditPhase phase) {
-        deliver([listener = std::weak_ptr(listener_), phase] {
-            if (const auto alive = listener.lock()) (*alive)(phase);
+        std::vector<EditPhase> phases;
+        if (std::exchange(isBeginning_, false) && phase != EditPhase::began) phases.push_back(EditPhase::began);
+        phases.push_back(phase);
+        deliver([listener = std::weak_ptr(listener_), phases] {
+            for (const EditPhase each : phases) {
+                if (const auto alive = listener.lock()) (*alive)(each);
+            }
         });
     }
 
@@ -144,6 +160,7 @@ private:
     QString lastText_;
     bool changingByCode_ = false;
     bool isBeingEdited_ = false;
+    bool isBeginning_ = false;  // being edited, and not yet reported
 };
 
 }  // namespace

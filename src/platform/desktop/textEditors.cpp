@@ -1,6 +1,7 @@
 #include "platform/desktop/textEditors.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 
@@ -33,10 +34,10 @@ Qt::Alignment alignmentOf(Align align) {
 
 class SingleLine : public QLineEdit, public TextEditor {
 public:
-    explicit SingleLine(std::function<void()> changed) {
+    explicit SingleLine(EditorListeners listeners) : pressed_(std::move(listeners.pressed)) {
         setFrame(false);
         setMaxLength(std::numeric_limits<int>::max() / 2);
-        connect(this, &QLineEdit::textChanged, std::move(changed));
+        connect(this, &QLineEdit::textChanged, std::move(listeners.changed));
     }
 
     QWidget* widget() override { return this; }
@@ -62,19 +63,26 @@ public:
         setPlaceholderText(QString::fromStdString(look.placeholder));
     }
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QLineEdit::mousePressEvent(event);
+        pressed_();
+    }
+
 private:
+    std::function<void()> pressed_;
     QRegularExpressionValidator filter_;
 };
 
 class MultipleLines : public QPlainTextEdit, public TextEditor {
 public:
-    explicit MultipleLines(std::function<void()> changed) {
+    explicit MultipleLines(EditorListeners listeners) : pressed_(std::move(listeners.pressed)) {
         setFrameShape(NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setTabChangesFocus(true);
         document()->setDocumentMargin(0);
-        connect(this, &QPlainTextEdit::textChanged, std::move(changed));
+        connect(this, &QPlainTextEdit::textChanged, std::move(listeners.changed));
     }
 
     QWidget* widget() override { return this; }
@@ -107,13 +115,22 @@ public:
         setReadOnly(!look.isEditable);
         setPlaceholderText(QString::fromStdString(look.placeholder));
     }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QPlainTextEdit::mousePressEvent(event);
+        pressed_();
+    }
+
+private:
+    std::function<void()> pressed_;
 };
 
 }  // namespace
 
-TextEditor* newTextEditor(Lines lines, std::function<void()> changed) {
-    if (lines == Lines::single) return new SingleLine(std::move(changed));
-    return new MultipleLines(std::move(changed));
+TextEditor* newTextEditor(Lines lines, EditorListeners listeners) {
+    if (lines == Lines::single) return new SingleLine(std::move(listeners));
+    return new MultipleLines(std::move(listeners));
 }
 
 }  // namespace brimlake

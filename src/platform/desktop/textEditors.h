@@ -25,7 +25,14 @@ public:
     virtual void setBehaviour(const TextInputLook& look) = 0;
 };
 
-// The editor is itself the widget: whoever owns one owns the other. `changed` follows every change, by code too.
-TextEditor* newTextEditor(Lines lines, std::function<void()> changed);
+struct EditorListeners {
+    // Follows every change, by code too.
+    std::function<void()> changed;
+    // Follows a press of the mouse, once the widget has put the cursor down.
+    std::function<void()> pressed;
+};
+
+// The editor is itself the widget: whoever owns one owns the other.
+TextEditor* newTextEditor(Lines lines, EditorListeners listeners);
 
 }  // namespace brimlake

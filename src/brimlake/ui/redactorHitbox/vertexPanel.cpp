@@ -39,6 +39,7 @@ double addButton(Group& parent, const ButtonLook& look, double bottom, Press pre
     const TextStyle style{.size = app.fontSize1, .font = Font::font2};
     parent.add<Text>(app.words[look.label], style)->setPosition(button->position());
     press.feedback = [&shape = *button, look](bool pressed) { shape.setFill(pressed ? look.pressedFill : look.fill); };
+    press.disarms = true;
     pressable(button, std::move(press));
     return bottom - height;
 }
