@@ -103,6 +103,12 @@ void ShadowedEditor::back() {
     waitForSameScreen("Backspace");
 }
 
+void ShadowedEditor::enter() {
+    editor->pressKey("Return");
+    shadow_.pressKey(keys::enter);
+    waitForSameScreen("Enter");
+}
+
 void ShadowedEditor::clickAndOpen(const std::string& label, const std::string& path) {
     shadow_.testHost.filesToPick = {path};
     clickWithoutWaiting(Driver::label(label));

@@ -23,6 +23,7 @@ protected:
     void openTopMenu();
     void type(const std::string& text);
     void back();
+    void enter();
     // For a click that opens a file dialog.
     void clickAndOpen(const std::string& label, const std::string& path);
     void clickAndSave(const std::string& label, const std::string& path);

@@ -85,6 +85,23 @@ TEST_F(Dialogs, ARepeatedMessageOpensOnceAndALongOneKeepsItsButtonOnScreen) {
     EXPECT_TRUE(shows(message));
 }
 
+TEST_F(Dialogs, OnTheDesktopEnterClosesTheNewestMessageButAnswersNoQuestion) {
+    for (const bool isAndroid : {false, true}) {
+        if (isAndroid) useAndroid();
+        newBannerQuestion("Sure?", [&](bool isOk) { answers.push_back(isOk ? "yes" : "no"); });
+        for (const char* message : {"First", "Second"})
+            showMessage(message, [&, message] { answers.push_back(message); });
+        settle();
+        for (int press = 0; press < 3; ++press) pressKey(keys::enter);
+        settle();
+        const std::vector<std::string> newestFirst{"Second", "First"};
+        EXPECT_EQ(answers, isAndroid ? std::vector<std::string>() : newestFirst);
+        EXPECT_TRUE(shows("Sure?"));
+        EXPECT_EQ(shows("First"), isAndroid);
+        answers.clear();
+    }
+}
+
 TEST_F(Dialogs, ALongListPickerScrollsToItsLastRow) {
     std::vector<std::string> items;
     for (int i = 0; i < 30; ++i) items.push_back(std::to_string(i));

@@ -1,8 +1,11 @@
 #include "brimlake/uiModules/createBannerQuestion.h"
 
-#include <set>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "brimlake/uiModules/banner.h"
+#include "platform/engine.h"
 #include "platform/widgets/scrollView.h"
 #include "words/common.h"
 
@@ -10,8 +13,10 @@ namespace brimlake {
 
 namespace {
 
-// An error that repeats on every frame must not bury the screen under copies of one message.
-std::set<std::pair<std::string, Ref<Group>>> openMessages;
+using MessageKey = std::pair<std::string, Ref<Group>>;
+
+// Oldest first. An error that repeats on every frame must not bury the screen under copies of one message.
+std::vector<MessageKey> openMessages;
 
 // A text too long for the screen scrolls.
 Ref<ScrollView> addQuestionText(const Banner& banner, const std::string& question, double width, double room) {
@@ -51,13 +56,30 @@ void newBannerQuestion(const Wording& question, std::function<void(bool isOk)> c
 
 void showMessage(const Wording& message, Action onClosed) {
     const ScreenGroups* screen = app.currentScreen();
-    const std::pair key{message.text, screen ? screen->chrome : nullptr};
-    if (!openMessages.insert(key).second) return;
-    const auto closed = [key, onClosed](bool) {
-        openMessages.erase(key);
+    const MessageKey key{message.text, screen ? screen->chrome : nullptr};
+    if (std::ranges::find(openMessages, key) != openMessages.end()) return;
+    openMessages.push_back(key);
+    // A copy shown while this one fades out has the same key.
+    const auto isOpen = std::make_shared<bool>(true);
+    const auto forget = [key, isOpen] {
+        if (std::exchange(*isOpen, false)) std::erase(openMessages, key);
+    };
+    const auto closed = [forget, onClosed](bool) {
+        forget();
         if (onClosed) onClosed();
     };
-    openQuestion(message.text, closed, {.yes = Word::ok}).root->onRemoved([key] { openMessages.erase(key); });
+    const Banner banner = openQuestion(message.text, closed, {.yes = Word::ok});
+    banner.root->onRemoved(forget);
+    if (!utils.onDesktopRoad()) return;
+    // A keyboard's Enter answers the newest message, as its button would.
+    banner.root->keep<Subscription>(input().keys.listen([=](const KeyEvent& event) {
+        if (event.phase != KeyPhase::up || event.name != keys::enter || !*isOpen || openMessages.back() != key) {
+            return false;
+        }
+        banner.close();
+        closed(true);
+        return true;
+    }));
 }
 
 }  // namespace brimlake

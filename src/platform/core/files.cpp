@@ -5,7 +5,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "platform/core/error.h"
@@ -44,14 +43,14 @@ std::optional<std::string> readFile(const FilePath& file) {
     const std::string path = absolutePath(file);
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!stream && errno == ENOENT) return std::nullopt;
-    if (!stream) throw Error(Problem::cannotRead, file.path, std::strerror(errno));
+    if (!stream) throw Error(Problem::cannotRead, file.path, errno);
 
     std::string content;
     std::array<char, 1 << 16> buffer;
     while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), stream.get())) {
         content.append(buffer.data(), count);
     }
-    if (std::ferror(stream.get())) throw Error(Problem::cannotRead, file.path, std::strerror(errno));
+    if (std::ferror(stream.get())) throw Error(Problem::cannotRead, file.path, errno);
     return content;
 }
 

@@ -1,7 +1,10 @@
 #include "platform/desktop/toolkit.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <iostream>
 
 namespace brimlake {
@@ -21,6 +24,15 @@ Toolkit::Toolkit() {
 }
 
 Toolkit::~Toolkit() = default;
+
+void Toolkit::speak(const std::string& language) {
+    translator_.reset();
+    auto translator = std::make_unique<QTranslator>();
+    const QLocale locale(QString::fromStdString(language));
+    if (!translator->load(locale, "qt", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+    QCoreApplication::installTranslator(translator.get());
+    translator_ = std::move(translator);
+}
 
 void Toolkit::showRefusal(const std::string& text) const {
     std::cerr << text << std::endl;

@@ -38,6 +38,7 @@ namespace keys {
 inline constexpr const char* back = "back";
 inline constexpr const char* deleteBack = "deleteBack";  // Backspace
 inline constexpr const char* escape = "escape";
+inline constexpr const char* enter = "enter";
 }  // namespace keys
 
 }  // namespace brimlake

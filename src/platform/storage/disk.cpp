@@ -52,16 +52,17 @@ void flushParentOf(const std::string& path) {
 
 void readInPieces(const std::string& source, const std::function<void(std::string_view)>& take) {
     // A pipe or a device might never end.
+    if (!exists(source)) throw Error(Problem::cannotRead, source, ENOENT);
     if (!isFile(source)) throw Error(Problem::cannotRead, source);
     const auto close = [](std::FILE* file) { std::fclose(file); };
     const std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(source.c_str(), "rbe"));
-    if (!file) throw Error(Problem::cannotRead, source, std::strerror(errno));
+    if (!file) throw Error(Problem::cannotRead, source, errno);
 
     std::array<char, 64 * 1024> buffer;
     while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get())) {
         take({buffer.data(), count});
     }
-    if (std::ferror(file.get())) throw Error(Problem::cannotRead, source, std::strerror(errno));
+    if (std::ferror(file.get())) throw Error(Problem::cannotRead, source, errno);
 }
 
 std::string readWhole(const std::string& path) {
@@ -148,7 +149,7 @@ std::vector<std::string> namesIn(const std::string& folder) {
     for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure)) {
         names.push_back(entry->path().filename());
     }
-    if (failure) throw Error(Problem::cannotRead, folder, failure.message());
+    if (failure) throw Error(Problem::cannotRead, folder, failure.value());
     std::ranges::sort(names);
     return names;
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "platform/core/error.h"
@@ -13,9 +12,9 @@ namespace brimlake::disk {
 // Makes a system call that answers a negative number on failure. `path` is what the message will name.
 template <typename SystemCall>
 auto step(Problem problem, const std::string& path, SystemCall call) {
-    if (const int fault = faultBeforeStep ? faultBeforeStep(path) : 0) throw Error(problem, path, std::strerror(fault));
+    if (const int fault = faultBeforeStep ? faultBeforeStep(path) : 0) throw Error(problem, path, fault);
     const auto result = call();
-    if (result < 0) throw Error(problem, path, std::strerror(errno));
+    if (result < 0) throw Error(problem, path, errno);
     return result;
 }
 

@@ -29,6 +29,13 @@ struct Entry {
     bool isFolder = false;
 };
 
+// The library keeps the system's error number when the system refused, as on a full disk.
+Error failureOf(zip_t* archive, Problem problem, const std::string& file) {
+    zip_error_t* error = zip_get_error(archive);
+    if (zip_error_system_type(error) == ZIP_ET_SYS) return {problem, file, zip_error_code_system(error)};
+    return {problem, file, zip_error_strerror(error)};
+}
+
 bool isPlainFileOrFolder(zip_t* archive, zip_uint64_t index) {
     zip_uint32_t attributes = 0;
     if (zip_file_get_external_attributes(archive, index, 0, nullptr, &attributes) != 0) return false;
@@ -118,12 +125,12 @@ void pack(const std::string& folder, const std::string& archive, Compression com
     for (const std::string& name : names) {
         const std::string file = folder + "/" + name;
         if (!addFile(output.get(), file, prefix + name, compression)) {
-            throw Error(Problem::cannotRead, file, zip_strerror(output.get()));
+            throw failureOf(output.get(), Problem::cannotRead, file);
         }
     }
     // The library reads the files only now. It writes beside the archive and then renames, as we do.
     disk::step(Problem::cannotWrite, archive, [&] {
-        if (zip_close(output.get()) != 0) throw Error(Problem::cannotWrite, archive, zip_strerror(output.get()));
+        if (zip_close(output.get()) != 0) throw failureOf(output.get(), Problem::cannotWrite, archive);
         output.release();
         return 0;
     });

@@ -80,19 +80,39 @@ void RunningProgram::type(const std::string& text) {
     display_.type(text);
 }
 
-void RunningProgram::answerFileDialog(const std::string& path) {
+std::vector<std::string> RunningProgram::otherWindows() {
+    std::vector<std::string> others = visibleWindows();
+    std::erase(others, window());
+    return others;
+}
+
+std::string RunningProgram::fileDialog() {
     std::vector<std::string> others;
-    const auto isOpen = [&, main = window()] {
-        others = visibleWindows();
-        std::erase(others, main);
-        return !others.empty();
-    };
-    waitUntil("the file dialog", isOpen);
+    waitUntil("the file dialog", [&] { return !(others = otherWindows()).empty(); });
     waitForKeyboardIn(others.front());
+    return others.front();
+}
+
+void RunningProgram::answerFileDialog(const std::string& path) {
+    fileDialog();
     pressKey("ctrl+a");
     type(path + "\n");
-    waitUntil("the file dialog to close", [&] { return !isOpen(); });
+    waitForFileDialogToClose();
+}
+
+void RunningProgram::cancelFileDialog() {
+    fileDialog();
+    pressKey("Escape");
+    waitForFileDialogToClose();
+}
+
+void RunningProgram::waitForFileDialogToClose() {
+    waitUntil("the file dialog to close", [&] { return otherWindows().empty(); });
     waitForKeyboardIn(window());
+}
+
+std::string RunningProgram::fileDialogTitle() {
+    return display_.xdotool({"getwindowname", fileDialog()}).at(0);
 }
 
 Bitmap RunningProgram::screenshot() {

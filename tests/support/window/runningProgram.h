@@ -43,6 +43,9 @@ public:
     void type(const std::string& text);
     // Waits for the open or save dialog, gives it the path and waits until it has gone.
     void answerFileDialog(const std::string& path);
+    // Waits for the open or save dialog and answers the title that it shows.
+    std::string fileDialogTitle();
+    void cancelFileDialog();
 
     Bitmap screenshot();
     Pixel pixelAt(Point onStage);
@@ -54,6 +57,10 @@ public:
 
 private:
     const std::string& window();
+    std::vector<std::string> otherWindows();
+    // The dialog's window, once it has the keyboard.
+    std::string fileDialog();
+    void waitForFileDialogToClose();
     std::vector<std::string> visibleWindows() const;
     void waitForKeyboardIn(const std::string& window);
     Point toDisplay(Point onStage);
