@@ -82,6 +82,10 @@ public:
     virtual void shareOnDevice(const std::string& path, const std::string& suggestedName,
                                std::function<void()> done) = 0;
 
+    // Runs `work` away from the event thread, after any other work given to it, and then `finished` inside
+    // `Engine::dispatch`. Use `inBackground` (background.h), which carries results and failures across.
+    virtual void runInBackground(std::function<void()> work, std::function<void()> finished) = 0;
+
     virtual std::unique_ptr<TextControl> makeTextControl(Lines lines, std::function<void(EditPhase)> listener) = 0;
     virtual void clearKeyboardFocus() = 0;
 

@@ -8,6 +8,7 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class SoundBlocks : public GameTest {
 protected:
@@ -22,7 +23,8 @@ protected:
 TEST_F(SoundBlocks, EachBlockTouchesOnlyItsOwnSound) {
     run({sound("playSound", 1), sound("playSound", 2), sound("playSound", 1), sound("stopSound", 3),
          block("wait", {num(1)}), sound("stopSound", 2), block("wait", {num(1)}), block("stopAllSounds")});
-    EXPECT_THAT(audio.audible(), ElementsAre(is(2), is(1)));
+    frames(1);
+    EXPECT_THAT(audio.audible(), UnorderedElementsAre(is(2), is(1)));
     wait(1100);
     EXPECT_THAT(audio.audible(), ElementsAre(is(1)));
     wait(1100);
@@ -32,12 +34,41 @@ TEST_F(SoundBlocks, EachBlockTouchesOnlyItsOwnSound) {
 TEST_F(SoundBlocks, TheWaitLastsAsLongAsTheSoundEvenIfItIsStopped) {
     play({block("start"), sound("playSoundAndWait", 3), addTo(1), sound("playSoundAndWait", 1), addTo(1),
           block("start"), block("wait", {num(1)}), block("stopAllSounds")})
-        .frames(1);
+        .frames(2);
     EXPECT_EQ(variable(1), "1") << "a sound that cannot be loaded is not waited for";
     wait(2400);
     EXPECT_EQ(variable(1), "1");
     wait(200);
     EXPECT_EQ(variable(1), "2");
+}
+
+TEST_F(SoundBlocks, ASoundStartsOnceItIsDecodedUnlessItWasStoppedMeanwhile) {
+    testHost.holdsBackgroundWork = true;
+    const std::pair<Script, bool> cases[] = {
+        {{sound("playSound", 2)}, true},
+        {{sound("playSound", 2), sound("stopSound", 2)}, false},
+        {{sound("playSound", 2), block("stopAllSounds")}, false},
+    };
+    for (const auto& [script, isHeard] : cases) {
+        run(script);
+        frames(10);
+        EXPECT_THAT(audio.audible(), IsEmpty());
+        testHost.finishBackgroundWork();
+        EXPECT_EQ(audio.audible().size(), isHeard ? 1 : 0) << script.size();
+        leave();
+    }
+}
+
+TEST_F(SoundBlocks, AWaitForASoundBeingDecodedBeginsWithTheSound) {
+    testHost.holdsBackgroundWork = true;
+    play({block("start"), sound("playSoundAndWait", 1), addTo(1)}).frames(1);
+    wait(1000);
+    EXPECT_EQ(variable(1), "0");
+    testHost.finishBackgroundWork();
+    wait(2400);
+    EXPECT_EQ(variable(1), "0");
+    wait(200);
+    EXPECT_EQ(variable(1), "1");
 }
 
 TEST_F(SoundBlocks, AGameLeavesNoSoundAndFullVolumeBehind) {

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "platform/background.h"
 #include "storageTest.h"
 #include "words/common.h"
 
@@ -112,6 +113,29 @@ TEST_F(Archives, AnExportThatIsCancelledOrFailsIsNotReportedAsDone) {
 
     EXPECT_EQ(handOvers, 0);
     EXPECT_THAT(std::exchange(failures, {}), ElementsAre(HasSubstr("no such folder/Game.brim")));
+}
+
+TEST_F(Archives, ClosingTheApplicationMidWayLeavesNoHalfProjectOrArchive) {
+    const ProjectBuilder project;
+    const std::string archive = exportArchive("project_1", "Game");
+    handOvers = 0;
+    testHost.holdsBackgroundWork = true;
+    testHost.filesToPick = {archive};
+    funsP::importProject([this](const ProjectEntry&) { ++handOvers; });
+    settle();
+    testHost.placesToSave = {testHost.outside("again.brim")};
+    funsP::exportProject("project_1", "Game", [this] { ++handOvers; });
+    const FolderContents documentsBefore = contentsOf(documents());
+    const FolderContents temporaryBefore = contentsOf(testHost.directory(Directory::temporary));
+
+    setAbandoning(true);
+    testHost.finishBackgroundWork();
+    setAbandoning(false);
+    settle();
+    EXPECT_EQ(contentsOf(documents()), documentsBefore);
+    EXPECT_EQ(contentsOf(testHost.directory(Directory::temporary)), temporaryBefore);
+    EXPECT_FALSE(std::filesystem::exists(testHost.outside("again.brim")));
+    EXPECT_EQ(handOvers, 0);
 }
 
 }  // namespace

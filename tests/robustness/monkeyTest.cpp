@@ -11,9 +11,11 @@ namespace {
 
 class MonkeyRun : public StressTest {
 protected:
-    std::vector<std::string> filesToOffer() const {
+    std::vector<std::string> filesToOffer() {
         const std::string archive = testHost.outside("saved.brim");
-        std::filesystem::copy_file(funsP::exportForBuilder(bystander, "Copy"), archive);
+        funsP::exportForBuilder(bystander, "Copy",
+                                [&](const std::string& packed) { std::filesystem::copy_file(packed, archive); });
+        testHost.finishBackgroundWork();
         return {putOutside("cat.png", plainPng(30, 20, Color::white())), putOutside("tune.ogg", fakeMedium(3)),
                 putOutside("empty", ""), archive};
     }

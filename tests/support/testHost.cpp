@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/background.h"
 #include "platform/core/utf8.h"
 #include "platform/engine.h"
 #include "platform/widgets/textControl.h"
@@ -76,6 +77,7 @@ TestHost::TestHost() : root_(fs::temp_directory_path() / "brimlake-test-XXXXXX")
 }
 
 TestHost::~TestHost() {
+    setAbandoning(false);
     std::error_code ignored;
     fs::remove_all(root_, ignored);
 }
@@ -89,7 +91,20 @@ std::string TestHost::directory(Directory directory) const {
 }
 
 void TestHost::answerPending() {
+    if (!holdsBackgroundWork) finishBackgroundWork();
     for (const Action& answer : std::exchange(pending_, {})) engine().dispatch(answer);
+}
+
+void TestHost::finishBackgroundWork() {
+    for (const auto& [work, finished] : std::exchange(background_, {})) {
+        work();
+        // As on the desktop, where a closing host delivers nothing more.
+        if (!isAbandoning()) engine().dispatch(finished);
+    }
+}
+
+void TestHost::runInBackground(std::function<void()> work, std::function<void()> finished) {
+    background_.emplace_back(std::move(work), std::move(finished));
 }
 
 void TestHost::typeText(const std::string& text) {

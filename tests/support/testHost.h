@@ -22,6 +22,8 @@ public:
     Size screen{720, 1280};
     double clock = 0;
     bool wantsOut = false;
+    // While it is set, background work waits for `finishBackgroundWork`; otherwise it is done before the next frame.
+    bool holdsBackgroundWork = false;
     // The user's answers to the next pickers and save dialogs. With none left the user cancels.
     std::deque<std::string> filesToPick;
     std::deque<std::string> placesToSave;
@@ -44,8 +46,12 @@ public:
 
     // An absolute path in a folder that belongs to the test, not to the application.
     std::string outside(const std::string& name) const;
-    // The driver calls it before each frame: pickers answer here.
+    // The driver calls it before each frame: pickers answer here, and background work is done.
     void answerPending();
+    // Does the background work given so far on this thread, and delivers its outcome. Work that the outcome gives waits
+    // for the next call.
+    void finishBackgroundWork();
+    bool hasBackgroundWork() const { return !background_.empty(); }
     // Acts as the user's keyboard on the focused text control: `text` replaces the selection.
     void typeText(const std::string& text);
     bool hasKeyboardFocus() const { return focused_ != nullptr; }
@@ -73,6 +79,7 @@ public:
     void pickOnDevice(const std::string& mediaType, const std::string& destination,
                       std::function<void(DevicePick)> done) override;
     void shareOnDevice(const std::string& path, const std::string& suggestedName, std::function<void()> done) override;
+    void runInBackground(std::function<void()> work, std::function<void()> finished) override;
     std::unique_ptr<TextControl> makeTextControl(Lines lines, std::function<void(EditPhase)> listener) override;
     void clearKeyboardFocus() override;
     Audio& audio() override { return media.realAudio ? *media.realAudio : media.audio; }
@@ -87,6 +94,7 @@ private:
 
     std::string root_;
     std::vector<Action> pending_;
+    std::deque<std::pair<Action, Action>> background_;
     FakeTextControl* focused_ = nullptr;
 };
 

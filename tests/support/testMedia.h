@@ -21,6 +21,9 @@ public:
     int playCount() const { return static_cast<int>(lastChannel_); }
 
     std::shared_ptr<Sound> load(const FilePath& file) override;
+    std::function<std::shared_ptr<Sound>()> loader(const FilePath& file) override {
+        return [this, file] { return load(file); };
+    }
     Channel play(const std::shared_ptr<Sound>& sound) override;
     bool isActive(Channel channel) const override;
     void pause(Channel channel) override;

@@ -4,6 +4,7 @@
 #include "support/buildFormTest.h"
 #include "support/folderContents.h"
 #include "support/projectBuilder.h"
+#include "words/browser.h"
 #include "words/common.h"
 #include "words/storage.h"
 
@@ -74,6 +75,26 @@ TEST_F(BuildForm, ANameThatCouldLeadOutOfItsFolderIsRefused) {
         EXPECT_THAT(std::exchange(failures, {}), ElementsAre(app.words[Word::unsafePackageName])) << appPackage;
     }
     EXPECT_FALSE(disk::exists(testHost.userDocuments() + "/Brimlake"));
+}
+
+TEST_F(BuildForm, WhileItPacksAndBuildsItTakesNoInputAndAFailureEndsThat) {
+    testHost.holdsBackgroundWork = true;
+    build();
+    EXPECT_TRUE(shows(app.words[Word::packingProject]));
+    pressKey(keys::back);
+    build();
+    EXPECT_EQ(app.scene, "options");
+
+    testHost.finishBackgroundWork();
+    EXPECT_FALSE(shows(app.words[Word::packingProject]));
+    EXPECT_TRUE(shows(app.words[Word::buildStarted]));
+    disk::faultBeforeStep = [](const std::string& path) { return path.ends_with("metadata.json") ? ENOSPC : 0; };
+    testHost.finishBackgroundWork();
+    EXPECT_FALSE(testHost.hasBackgroundWork()) << "the second tap built nothing";
+    EXPECT_THAT(std::exchange(failures, {}), ElementsAre(HasSubstr("metadata.json")));
+    EXPECT_FALSE(shows(app.words[Word::buildStarted]));
+    pressKey(keys::back);
+    EXPECT_EQ(app.scene, "projects");
 }
 
 TEST_F(BuildForm, ABuildThatFailsAtAnyStepLeavesTheEarlierPackageWhole) {

@@ -132,6 +132,24 @@ TEST_F(ProjectList, AnImportShowsItsProjectUnlessTheUserHasMovedOn) {
     EXPECT_THAT(stored(), ElementsAre("A", "A (1)", "A (2)"));
 }
 
+TEST_F(ProjectList, WhileAnArchiveIsUnpackedTheListTakesNoInput) {
+    open({"A"});
+    testHost.filesToPick = {archiveOf("project_1", "A")};
+    testHost.holdsBackgroundWork = true;
+    chooseFromTopMenu(Word::importProject);
+    EXPECT_TRUE(shows(app.words[Word::unpackingProject]));
+    tap(label("A"));
+    pressKey(keys::back);
+    EXPECT_EQ(app.scene, "projects");
+
+    testHost.finishBackgroundWork();
+    settle();
+    EXPECT_FALSE(shows(app.words[Word::unpackingProject]));
+    EXPECT_THAT(rows(), ElementsAre("A (1)", "A"));
+    pressKey(keys::back);
+    EXPECT_EQ(app.scene, "menu");
+}
+
 TEST_F(ProjectList, AnImportThatEndsDuringAGameIsListedAfterIt) {
     open({"A"});
     testHost.filesToPick = {archiveOf("project_1", "A")};

@@ -1,5 +1,6 @@
 #include "brimlake/modules/names.h"
 #include "brimlake/ui/screens.h"
+#include "platform/storage/disk.h"
 #include "platform/widgets/textInput.h"
 #include "support/listTest.h"
 #include "support/projectBuilder.h"
@@ -76,6 +77,26 @@ TEST_F(ProjectOptionsScreen, AnExportCarriesTheNewNameAndOnlyItsSuccessIsAnnounc
     EXPECT_THAT(testHost.toasts, ElementsAre(app.words[Word::exportStarted], app.words[Word::exportFinished]));
     fill(note, "Later");
     EXPECT_EQ(funsP::readOptions("project_2").name, "Gamma");
+}
+
+TEST_F(ProjectOptionsScreen, WhileTheProjectIsPackedTheScreenTakesNoInputAndThenGoesOn) {
+    open();
+    testHost.holdsBackgroundWork = true;
+    const std::string saved = testHost.outside("Beta.brim");
+    testHost.placesToSave = {saved};
+    choose(Word::exportProject);
+    EXPECT_TRUE(shows(app.words[Word::packingProject]));
+    choose(Word::deleteProject);
+    pressKey(keys::back);
+    EXPECT_EQ(app.scene, "options");
+    EXPECT_FALSE(shows(app.words[Word::deleteProjectQuestion]));
+
+    testHost.finishBackgroundWork();
+    settle();
+    EXPECT_FALSE(shows(app.words[Word::packingProject]));
+    EXPECT_TRUE(disk::isFile(saved));
+    pressKey(keys::back);
+    EXPECT_EQ(app.scene, "projects");
 }
 
 TEST_F(ProjectOptionsScreen, DeletingAsksFirst) {

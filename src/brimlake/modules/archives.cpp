@@ -7,6 +7,7 @@
 #include "brimlake/modules/notices.h"
 #include "brimlake/modules/recordCodec.h"
 #include "brimlake/settings/settings.h"
+#include "platform/background.h"
 #include "platform/core/files.h"
 #include "platform/core/strings.h"
 #include "platform/engine.h"
@@ -19,6 +20,11 @@ namespace brimlake::funsP {
 
 namespace {
 
+// Shows the screen busy now, and answers what ends that.
+Action busyFor(const ShowBusy& showBusy) {
+    return showBusy ? showBusy() : Action{};
+}
+
 constexpr const char* importStaging = "importfile.zip";
 constexpr const char* exportStaging = "export.zip";
 
@@ -27,23 +33,42 @@ std::string importedName(const ProjectOptions& options) {
     return trimmed(name).empty() ? app.words[Word::sampleProject] : name;
 }
 
-// Nothing when the archive is refused.
-std::optional<ProjectEntry> importStaged() try {
-    StoredSettings settings = readSettings();
-    const std::string id = takeProjectFolder(settings);
-    disk::NewFolder folder(onDisk(id));
-    const std::optional<ProjectOptions> options = unpackProject(onDisk(importStaging), folder);
-    if (!options) {
-        // An archive that could be unpacked has used its number up.
-        writeSettings(settings);
-        return {};
+// What unpacking found in the archive.
+enum class Unpacked { project, notAProject, refused };
+
+// Work for the background: the folder is complete, or gone again.
+Unpacked unpackStaged(const std::string& archive, const std::string& destination,
+                      std::optional<ProjectOptions>& found) {
+    try {
+        disk::NewFolder folder(destination);
+        found = unpackProject(archive, folder);
+        if (!found) return Unpacked::notAProject;
+        folder.commit();
+        return Unpacked::project;
+    } catch (const zip::BadArchive&) {
+        return Unpacked::refused;
     }
-    folder.commit();
-    const ProjectEntry project{uniqueName(importedName(*options), namesOf(settings.projects)), id};
-    enterProject(settings, project);
-    return project;
-} catch (const zip::BadArchive&) {
-    return {};
+}
+
+void importStaged(const std::function<void(const ProjectEntry&)>& done, const ShowBusy& showBusy) {
+    const auto settings = std::make_shared<StoredSettings>(readSettings());
+    const std::string id = takeProjectFolder(*settings);
+    const auto options = std::make_shared<std::optional<ProjectOptions>>();
+    const auto unpack = [archive = onDisk(importStaging), destination = onDisk(id), options] {
+        return unpackStaged(archive, destination, *options);
+    };
+    const auto list = [settings, id, options, done](Unpacked outcome) {
+        // An archive that could be unpacked has used its number up.
+        if (outcome == Unpacked::notAProject) writeSettings(*settings);
+        if (outcome != Unpacked::project) {
+            disk::removeQuietly(onDisk(importStaging));
+            return showRefusal(app.words[Word::notAProject]);
+        }
+        const ProjectEntry project{uniqueName(importedName(**options), namesOf(settings->projects)), id};
+        enterProject(*settings, project);
+        done(project);
+    };
+    inBackground<Unpacked>(unpack, list, busyFor(showBusy));
 }
 
 // A device may still be copying the picked file when the user starts a game, which keeps everyone from the store.
@@ -54,11 +79,15 @@ void onceUnguarded(Action work) {
     }));
 }
 
-void packProject(const std::string& project, const std::string& name, const std::string& archive) {
+// The name is written at once; the packing is work for the background, and `packed` follows it.
+void packProject(const std::string& project, const std::string& name, const std::string& archive,
+                 const ShowBusy& showBusy, Action packed) {
     ProjectOptions options = readOptions(project);
     options.name = name;
     writeOptions(project, options);
-    zip::pack(onDisk(project), archive, utils.onDesktopRoad() ? zip::Compression::deflate : zip::Compression::none);
+    const auto compression = utils.onDesktopRoad() ? zip::Compression::deflate : zip::Compression::none;
+    inBackground([folder = onDisk(project), archive, compression] { zip::pack(folder, archive, compression); },
+                 std::move(packed), busyFor(showBusy));
 }
 
 // A slash in a project's name would send the dialog to another folder.
@@ -83,31 +112,29 @@ std::optional<ProjectOptions> unpackProject(const std::string& archive, const di
     }
 }
 
-void importProject(std::function<void(const ProjectEntry&)> done) {
+void importProject(std::function<void(const ProjectEntry&)> done, ShowBusy showBusy) {
     disk::remove(onDisk(importStaging));
-    plugins::import::show("*/*", onDisk(importStaging), [done](const PickResult& picked) {
+    plugins::import::show("*/*", onDisk(importStaging), [done, showBusy](const PickResult& picked) {
         if (!picked.isOk) return;
-        onceUnguarded([done] {
-            if (const std::optional<ProjectEntry> project = importStaged()) return done(*project);
-            disk::removeQuietly(onDisk(importStaging));
-            showRefusal(app.words[Word::notAProject]);
+        onceUnguarded([done, showBusy] { importStaged(done, showBusy); });
+    });
+}
+
+void exportProject(const std::string& project, const std::string& name, std::function<void()> handedOver,
+                   ShowBusy showBusy) {
+    const std::string archive = absolutePath(temporaryFile(exportStaging));
+    packProject(project, name, archive, showBusy, [archive, name, handedOver] {
+        handOverArchive(archive, name, [archive, handedOver] {
+            disk::removeQuietly(archive);
+            if (handedOver) handedOver();
         });
     });
 }
 
-void exportProject(const std::string& project, const std::string& name, std::function<void()> handedOver) {
-    const std::string archive = absolutePath(temporaryFile(exportStaging));
-    packProject(project, name, archive);
-    handOverArchive(archive, name, [archive, handedOver] {
-        disk::removeQuietly(archive);
-        if (handedOver) handedOver();
-    });
-}
-
-std::string exportForBuilder(const std::string& project, const std::string& name) {
+void exportForBuilder(const std::string& project, const std::string& name,
+                      std::function<void(const std::string& archive)> packed, ShowBusy showBusy) {
     const std::string archive = onDisk(exportStaging);
-    packProject(project, name, archive);
-    return archive;
+    packProject(project, name, archive, showBusy, [archive, packed] { packed(archive); });
 }
 
 void handOverArchive(const std::string& archive, const std::string& name, std::function<void()> handedOver) {

@@ -12,16 +12,22 @@ class NewFolder;
 
 namespace brimlake::funsP {
 
+// Packing and unpacking run away from the event thread. When the work begins it calls `ShowBusy`, which shows that
+// the screen waits and answers what ends that; the end comes first once the work is over, whatever its outcome.
+using ShowBusy = std::function<std::function<void()>()>;
+
 // Lets the user pick an archive, unpacks it and lists it under its own name, made unique; then calls `done`. Nothing
 // follows a cancelled pick. An archive that is broken, unsafe or no project is refused here, with its message.
-void importProject(std::function<void(const ProjectEntry&)> done);
+void importProject(std::function<void(const ProjectEntry&)> done, ShowBusy showBusy = {});
 
 // Writes `name` into the project's stored options (a screen that holds a copy of them should set it too), packs the
 // project and hands the archive to the user. `handedOver` does not run when the user cancels.
-void exportProject(const std::string& project, const std::string& name, std::function<void()> handedOver);
+void exportProject(const std::string& project, const std::string& name, std::function<void()> handedOver,
+                   ShowBusy showBusy = {});
 
-// The same packing, into "export.zip" in the documents directory. Answers its absolute path once it is complete.
-std::string exportForBuilder(const std::string& project, const std::string& name);
+// The same packing, into "export.zip" in the documents directory. `packed` has its absolute path once it is complete.
+void exportForBuilder(const std::string& project, const std::string& name,
+                      std::function<void(const std::string& archive)> packed, ShowBusy showBusy = {});
 // Lets the user save or share a packed project as "<name>.brim". `archive` is absolute.
 void handOverArchive(const std::string& archive, const std::string& name, std::function<void()> handedOver = {});
 

@@ -46,8 +46,8 @@ void putPlayer(const disk::NewFolder& package, const std::string& player) {
     copy.commit(disk::Flush::later);
 }
 
-void putProjectArchive(const disk::NewFolder& package, const std::string& brim) {
-    const disk::NewFolder unpacked(absolutePath(temporaryFile("package")));
+void putProjectArchive(const disk::NewFolder& package, const std::string& brim, const std::string& unpackedPath) {
+    const disk::NewFolder unpacked(unpackedPath);
     zip::unpack(brim, unpacked);
     zip::pack(unpacked.path(), package.place(playerPackage::desktopArchive), zip::Compression::deflate,
               funsP::projectFolder(playerPackage::projectNumber) + "/");
@@ -55,18 +55,20 @@ void putProjectArchive(const disk::NewFolder& package, const std::string& brim) 
 
 }  // namespace
 
-std::string buildApk(const BuildRequest& request) {
+std::function<std::string()> buildApk(const BuildRequest& request) {
     requirePlainNames(request);
     const std::string player = host().executableDirectory() + "/" + playerPackage::executable;
     if (!disk::isFile(player)) throw Error(app.words.filled(Word::playerMissing, "file", player));
 
     const std::string folder = host().userDocuments() + "/Brimlake/" + request.appPackage + "-" + request.versionName;
-    disk::NewFolder package(folder);
-    putPlayer(package, player);
-    putProjectArchive(package, request.pathToBrim);
-    package.write(playerPackage::metadataFile, encode(request));
-    package.commitOver();
-    return folder;
+    return [request, player, folder, unpacked = absolutePath(temporaryFile("package"))] {
+        disk::NewFolder package(folder);
+        putPlayer(package, player);
+        putProjectArchive(package, request.pathToBrim, unpacked);
+        package.write(playerPackage::metadataFile, encode(request));
+        package.commitOver();
+        return folder;
+    };
 }
 
 PackageMetadata readPackageMetadata(const std::string& packageFolder) {

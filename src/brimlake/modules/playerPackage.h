@@ -2,6 +2,7 @@
 // No Android package is made here; this folder runs on the desktop.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace brimlake {
@@ -30,9 +31,10 @@ struct BuildRequest : PackageMetadata {
     std::string pathToBrim;  // absolute
 };
 
-// Makes "Brimlake/<appPackage>-<versionName>" in the user's Documents folder and answers its path. A build that fails
-// throws, and leaves an earlier package of that name whole.
-std::string buildApk(const BuildRequest& request);
+// Checks the request at once, and answers the build, which is work for the background. That makes
+// "Brimlake/<appPackage>-<versionName>" in the user's Documents folder and answers its path. A build that fails throws,
+// and leaves an earlier package of that name whole.
+std::function<std::string()> buildApk(const BuildRequest& request);
 
 // Throws when the file is missing or damaged, or holds a name that could lead out of a folder. It needs no engine,
 // only the language table.

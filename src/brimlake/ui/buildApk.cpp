@@ -2,10 +2,12 @@
 #include "brimlake/modules/funsP.h"
 #include "brimlake/modules/playerPackage.h"
 #include "brimlake/ui/screens.h"
+#include "brimlake/uiModules/busyCover.h"
 #include "brimlake/uiModules/createBannerQuestion.h"
 #include "brimlake/uiModules/createTopBar.h"
 #include "brimlake/uiModules/pressable.h"
 #include "brimlake/uiModules/textSection.h"
+#include "platform/background.h"
 #include "words/browser.h"
 #include "words/common.h"
 #include "words/storage.h"
@@ -19,7 +21,8 @@ constexpr double buttonSlop = 10;
 
 class BuildForm {
 public:
-    BuildForm(const Screen& screen, ProjectEntry project) : content_(screen.content), project_(std::move(project)) {
+    BuildForm(const Screen& screen, ProjectEntry project)
+        : screen_(screen), content_(screen.content), project_(std::move(project)) {
         const TopBar bar = topBar(screen.chrome, {.title = app.words[Word::buildApk] + ": " + project_.name,
                                                   .back = leaveTo(screen, scene_projects)});
         const Ref<ScrollView> scroll = scrollViewBelow(bar, screen, {.bounce = true});
@@ -57,8 +60,15 @@ private:
             return funsP::showRefusal(app.words[Word::fillAllFields]);
         }
         funsP::toast(app.words[Word::buildStarted]);
-        const std::string archive = funsP::exportForBuilder(project_.id, project_.name);
-        announce(buildApk({metadata, archive}), archive);
+        const auto packed = [this, metadata](const std::string& archive) {
+            // The request is checked before anything is shown.
+            auto work = buildApk({metadata, archive});
+            const Action over = coverWhileBusy(screen_, Word::buildStarted);
+            const auto built = [this, archive](const std::string& package) { announce(package, archive); };
+            inBackground<std::string>(std::move(work), whileAlive(screen_.chrome, built), over);
+        };
+        funsP::exportForBuilder(project_.id, project_.name, whileAlive(screen_.chrome, packed),
+                                [this] { return coverWhileBusy(screen_, Word::packingProject); });
     }
 
     // The desktop also offers the project's archive. A save dialog that came unasked would pass for the game's.
@@ -70,6 +80,7 @@ private:
         });
     }
 
+    Screen screen_;
     Ref<Group> content_;
     ProjectEntry project_;
     double bottom_ = 0;

@@ -16,6 +16,7 @@
 #include "platform/desktop/media/desktopMedia.h"
 #include "platform/desktop/stageWindow.h"
 #include "platform/desktop/toast.h"
+#include "platform/desktop/worker.h"
 
 namespace brimlake {
 
@@ -27,9 +28,12 @@ DesktopHost::DesktopHost(DesktopIdentity identity)
       frames_(std::make_unique<FrameLoop>(*window_)),
       backWatch_(std::make_unique<BackWatch>()),
       audio_(makeMixerAudio()),
-      network_(makeHttpClient()) {}
+      network_(makeHttpClient()),
+      worker_(std::make_unique<Worker>()) {}
 
+// The worker goes first: a sound that it decodes needs the sound device.
 DesktopHost::~DesktopHost() {
+    worker_.reset();
     network_.reset();
     frames_.reset();
     window_.reset();
@@ -129,6 +133,10 @@ void DesktopHost::pickOnDevice(const std::string&, const std::string&, std::func
 
 void DesktopHost::shareOnDevice(const std::string&, const std::string&, std::function<void()>) {
     throw std::logic_error("A desktop has no share sheet");
+}
+
+void DesktopHost::runInBackground(std::function<void()> work, std::function<void()> finished) {
+    worker_->run(std::move(work), std::move(finished));
 }
 
 std::unique_ptr<TextControl> DesktopHost::makeTextControl(Lines lines, std::function<void(EditPhase)> listener) {

@@ -16,6 +16,7 @@ namespace brimlake {
 class BackWatch;
 class FrameLoop;
 class StageWindow;
+class Worker;
 
 // What tells the editor and the players of different games apart.
 struct DesktopIdentity {
@@ -72,6 +73,8 @@ public:
                       std::function<void(DevicePick)> done) override;
     void shareOnDevice(const std::string& path, const std::string& suggestedName, std::function<void()> done) override;
 
+    void runInBackground(std::function<void()> work, std::function<void()> finished) override;
+
     std::unique_ptr<TextControl> makeTextControl(Lines lines, std::function<void(EditPhase)> listener) override;
     void clearKeyboardFocus() override;
 
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<BackWatch> backWatch_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Network> network_;
+    std::unique_ptr<Worker> worker_;
     std::optional<int> exitStatus_;
 };
 

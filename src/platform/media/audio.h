@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/core/files.h"
@@ -29,6 +30,9 @@ public:
 
     // Recognises the format by content. Null when the file is missing or cannot be decoded.
     virtual std::shared_ptr<Sound> load(const FilePath& file) = 0;
+    // The same load as work for the background (background.h), for a sound that may take long to decode. Ask for it on
+    // the event thread.
+    virtual std::function<std::shared_ptr<Sound>()> loader(const FilePath& file) = 0;
     // Plays a loaded sound once, from its start. Answers `noChannel` when all channels are busy.
     virtual Channel play(const std::shared_ptr<Sound>& sound) = 0;
 

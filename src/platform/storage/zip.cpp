@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/background.h"
 #include "platform/core/files.h"
 #include "platform/core/strings.h"
 #include "platform/storage/diskSteps.h"
@@ -96,6 +97,7 @@ bool extract(zip_t* archive, const Entry& entry, const std::string& destination)
     std::array<char, 64 * 1024> buffer;
     zip_uint64_t bytesLeft = entry.size;
     while (const zip_int64_t count = zip_fread(content.get(), buffer.data(), buffer.size())) {
+        throwIfAbandoned();
         if (count < 0 || static_cast<zip_uint64_t>(count) > bytesLeft) return false;
         bytesLeft -= count;
         file.append({buffer.data(), static_cast<std::size_t>(count)});
@@ -123,14 +125,21 @@ void pack(const std::string& folder, const std::string& archive, Compression com
     Archive output(zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr), zip_discard);
     if (!output) throw Error(Problem::cannotWrite, archive);
     for (const std::string& name : names) {
+        throwIfAbandoned();
         const std::string file = folder + "/" + name;
         if (!addFile(output.get(), file, prefix + name, compression)) {
             throw failureOf(output.get(), Problem::cannotRead, file);
         }
     }
-    // The library reads the files only now. It writes beside the archive and then renames, as we do.
+    // The library reads the files only now. It writes beside the archive and then renames, as we do, and a cancel
+    // leaves nothing of the new archive.
+    zip_register_cancel_callback_with_state(
+        output.get(), [](zip_t*, void*) { return isAbandoning() ? 1 : 0; }, nullptr, nullptr);
     disk::step(Problem::cannotWrite, archive, [&] {
-        if (zip_close(output.get()) != 0) throw failureOf(output.get(), Problem::cannotWrite, archive);
+        if (zip_close(output.get()) != 0) {
+            throwIfAbandoned();
+            throw failureOf(output.get(), Problem::cannotWrite, archive);
+        }
         output.release();
         return 0;
     });

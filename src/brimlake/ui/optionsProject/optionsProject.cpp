@@ -2,6 +2,7 @@
 #include "brimlake/modules/funsP.h"
 #include "brimlake/ui/optionsProject/optionsControls.h"
 #include "brimlake/ui/screens.h"
+#include "brimlake/uiModules/busyCover.h"
 #include "brimlake/uiModules/createBannerQuestion.h"
 #include "brimlake/uiModules/createTopBar.h"
 #include "brimlake/uiModules/names.h"
@@ -61,7 +62,9 @@ private:
     }
 
     void exportArchive() const {
-        funsP::exportProject(project_.id, listedName(), [] { funsP::toast(app.words[Word::exportFinished]); });
+        funsP::exportProject(
+            project_.id, listedName(), [] { funsP::toast(app.words[Word::exportFinished]); },
+            [screen = screen_] { return coverWhileBusy(screen, Word::packingProject); });
         funsP::toast(app.words[Word::exportStarted]);
     }
 

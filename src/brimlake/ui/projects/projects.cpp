@@ -5,6 +5,7 @@
 #include "brimlake/ui/openProject.h"
 #include "brimlake/ui/projects/inputLineProject.h"
 #include "brimlake/ui/screens.h"
+#include "brimlake/uiModules/busyCover.h"
 #include "brimlake/uiModules/listScreen/listScreen.h"
 #include "brimlake/uiModules/names.h"
 #include "words/browser.h"
@@ -101,10 +102,12 @@ private:
     Action successorWhenLeftWith(std::size_t count) const override { return count == 0 ? scene_projects : nullptr; }
 
     void importArchive() {
-        funsP::importProject([rebuild = whileAlive(screen_.chrome, leavingTo(scene_projects))](const ProjectEntry&) {
-            rebuild();
-            funsP::toast(app.words[Word::projectImported]);
-        });
+        funsP::importProject(
+            [rebuild = whileAlive(screen_.chrome, leavingTo(scene_projects))](const ProjectEntry&) {
+                rebuild();
+                funsP::toast(app.words[Word::projectImported]);
+            },
+            [screen = screen_] { return coverWhileBusy(screen, Word::unpackingProject); });
     }
 
     std::vector<ProjectEntry> projects_;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <mutex>
 
 #include "platform/desktop/media/desktopMedia.h"
 
@@ -56,13 +57,20 @@ class MixerAudio : public Audio {
 public:
     ~MixerAudio() override { MixerAudio::stopAll(); }
 
-    std::shared_ptr<Sound> load(const FilePath& file) override {
+    std::shared_ptr<Sound> load(const FilePath& file) override { return loader(file)(); }
+
+    std::function<std::shared_ptr<Sound>()> loader(const FilePath& file) override {
         if (!device_) {
             device_ = std::make_shared<Device>();
             applyVolume();
         }
-        Mix_Chunk* chunk = Mix_LoadWAV(absolutePath(file).c_str());
-        return chunk ? std::make_shared<MixerSound>(device_, chunk) : nullptr;
+        return [device = device_, path = absolutePath(file)]() -> std::shared_ptr<Sound> {
+            // The mixer's decoders keep some state of their own.
+            static std::mutex decoding;
+            const std::lock_guard lock(decoding);
+            Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+            return chunk ? std::make_shared<MixerSound>(device, chunk) : nullptr;
+        };
     }
 
     Channel play(const std::shared_ptr<Sound>& sound) override {

@@ -1,16 +1,26 @@
--- A scene's sounds, by path: `playSounds` holds the length of each loaded one, `playingSounds` its last channel.
+-- A scene's sounds, by path: `playSounds` holds each one that it has played, `playingSounds` its last channel.
 local scenes = require("script.scenes")
+
+local yield = coroutine.yield
 
 local sounds = {}
 
 function sounds.play(scene, path)
     audio.stop(scene.playingSounds[path])
-    scene.playingSounds[path], scene.playSounds[path] = audio.play(path)
+    scene.playingSounds[path] = audio.play(path)
+    scene.playSounds[path] = true
 end
 
--- In milliseconds; 0 for a sound that could not be loaded.
+-- In milliseconds; 0 for a sound that could not be loaded. A sound's first play may still be decoding it, and its
+-- length counts from when it starts.
 function sounds.duration(scene, path)
-    return scene.playSounds[path] or 0
+    if not scene.playSounds[path] then return 0 end
+    local ms = audio.duration(path)
+    while not ms do
+        yield()
+        ms = audio.duration(path)
+    end
+    return ms
 end
 
 function sounds.stop(scene, path)
