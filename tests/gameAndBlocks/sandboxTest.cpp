@@ -88,7 +88,9 @@ TEST_F(Sandbox, NoTrickOutlastsTheStop) {
     };
     for (const char* trick : tricks) {
         LuaState lua({.liveBytes = 256 << 20, .shouldStop = [](double) { return true; }});
-        EXPECT_THAT(lua.run(std::string("local function spin() while true do end end ") + trick, "trick"),
+        // As a game's text comes: through `loadstring`, like that of a `runLua` block.
+        const std::string text = std::string("local function spin() while true do end end ") + trick;
+        EXPECT_THAT(lua.run("assert(loadstring([==[" + text + "]==]))()", "trick"),
                     testing::Optional(HasSubstr("stopped")))
             << trick;
     }
