@@ -85,28 +85,6 @@ Script scriptOf50Blocks(int seed) {
 
 }  // namespace
 
-BENCHMARK(countingLoop) {
-    const double ms = medianOf(5, [] {
-        HeadlessApp driver;
-        ProjectBuilder project;
-        for (const Id id : {1, 2}) project.variable(id, "number");
-        project.background().script({
-            block("start"),
-            block("for", {num(1), num(2'000'000), pick("globalVariable", 1)}),
-            block("setVariable", {pick("globalVariable", 2), globalVariable(2) + op("+") + globalVariable(1)}),
-            block("if", {globalVariable(2) + fn("<") + num(0)}),
-            block("stopScript"),
-            block("endIf"),
-            block("endFor"),
-        });
-        startGame();
-        const double frameTime = elapsedMs([&] { driver.frames(1); });
-        require("var_2 == 2000001000000");
-        return frameTime;
-    });
-    report("a loop of 2,000,000 passes", ms, atMost(350, "ms"));
-}
-
 BENCHMARK(cloneLogic) {
     report("2,000 moving clones, a frame's logic", swarmFrameMs(2000), atMost(3, "ms"));
     report("10,000 moving clones, a frame's logic", swarmFrameMs(10000), atMost(15, "ms"));

@@ -2,6 +2,9 @@
 -- goes once through the list of the scene on show. So a scene that has been left stands still.
 local thread = {}
 
+-- A loop that does not yield calls it each pass, so that Back can still end it.
+thread.checkIn = ...
+
 local resume, status, yield = coroutine.resume, coroutine.status, coroutine.yield
 local now = timers.now
 

@@ -1,9 +1,12 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "brimlake/gameAndBlocks/formulas/allFormulas.h"
 #include "brimlake/gameAndBlocks/formulas/formulaCheck.h"
+#include "brimlake/gameAndBlocks/gameRun.h"
 #include "platform/core/strings.h"
 #include "plugins/noise.h"
 #include "support/gameTest.h"
@@ -25,6 +28,15 @@ protected:
             run(script);
             EXPECT_EQ(variable(1), value) << "case " << &formula - &cases[0].formula;
         }
+    }
+
+    // The last of 300 passes, by which the compiler has taken the loop, unless it is off. Numbers are written whole.
+    std::string valueInALoop(const Formula& formula, bool isCompiled) {
+        play({block("start"), block("for", {num(1), num(300), pick("globalVariable", 2)}),
+              setVariable(1, text("failed")), setVariable(1, formula), block("endFor")});
+        GameRun::current()->lua().setCompilerOn(isCompiled);
+        frames(1);
+        return lua("type(var_1) ~= 'number' and var_1 or var_1 ~= var_1 and 'nan' or string.format('%.17g', var_1)");
     }
 
     static std::string preview(const Formula& formula) {
@@ -70,6 +82,73 @@ TEST_F(Formulas, GiveTheSameInTheGameAndInTheEditor) {
     };
     expectInGame(cases);
     for (const auto& [formula, value] : cases) EXPECT_EQ(preview(formula), value);
+}
+
+TEST_F(Formulas, GiveTheSameCompiledAndInterpreted) {
+    const Formula v1 = globalVariable(2), half = num(0.5);
+    const Formula cases[] = {
+        v1 + op("×") + num(2) + op("+") + num(1) + op("÷") + num(3) + op("-") + v1 + op("÷") + num(7),
+        num(0.1) + op("+") + num(0.2) + op("×") + v1,
+        num(2) + op("÷") + num(0) + op("-") + num(1e300) + op("×") + num(1e300),
+        call("modulo", {v1 + op("×") + num(-1.3), num(0.7)}),
+        call("modulo", {num(1e16), v1}),
+        call("round", {v1 + op("÷") + num(4)}) + op("+") + call("roundDown", {v1 + op("÷") + num(-3)}) + op("+") +
+            call("roundUp", {v1 + op("×") + half}),
+        v1 + fn("<") + num(150) + fn("and") + v1 + op("=") + num(300) + fn("or") + v1 + fn("≥") + num(299),
+        text("7") + op("×") + v1 + op("+") + text("0x10"),
+        call("connect", {v1, text(" and ")}) + op("=") + text("300 and "),
+        call("sinus", {v1}) + op("+") + call("cosine", {v1}) + op("+") + call("tangent", {v1 + op("+") + half}),
+        call("arcsine", {num(1) + op("÷") + v1}) + op("+") + call("arccosine", {num(-0.3)}) + op("+") +
+            call("arctangent2", {v1, num(-7)}) + op("+") + call("arctangent", {v1}),
+        call("naturalLogarithm", {v1}) + op("+") + call("decimalLogarithm", {v1}) + op("+") +
+            call("exponent", {v1 + op("÷") + num(100)}) + op("+") + call("root", {v1}),
+        call("degree", {v1, half}) + op("+") + call("absoluteValue", {num(0) + op("-") + v1}) + op("+") +
+            call("maximum", {v1, num(7)}) + op("-") + call("minimum", {num(2), v1, num(-1)}),
+        call("perlinNoise", {v1 + op("÷") + num(9), num(0.5), num(2)}),
+        call("length", {call("connect", {text("ёж"), v1})}) + op("+") +
+            call("ternaryExpression", {fn("false"), num(1), v1}),
+    };
+    for (const Formula& formula : cases) {
+        const std::string compiled = valueInALoop(formula, true);
+        EXPECT_NE(compiled, "failed") << &formula - cases;
+        EXPECT_EQ(compiled, valueInALoop(formula, false)) << &formula - cases;
+    }
+}
+
+TEST_F(Formulas, ModuloGivesExactlyWhatFmodGives) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> cases[] = {
+        {-3, 2},          {7, -3},
+        {-7, -3},         {6, 3},
+        {-6, 3},          {0, 5},
+        {5.5, 2},         {-5.5, 2},
+        {0.3, 0.1},       {0.35, 0.1},
+        {-1.3, 0.7},      {123456.789, 0.001},
+        {2, 0},           {0, 0},
+        {infinity, 2},    {-infinity, 2},
+        {3, infinity},    {-3, -infinity},
+        {1e16, 3},        {-1e16, 7.5},
+        {1e17, 0.3},      {1e300, 7},
+        {7, 1e-300},      {4.5e15, 0.1},
+        {1e-310, 3e-311}, {12345678901.25, 1.5},
+        {9e15, 0.3},      {-0.0, 5},
+    };
+    const auto numberFormula = [](double value) {
+        if (std::isinf(value)) return op("(") + num(value > 0 ? 1 : -1) + op("÷") + num(0) + op(")");
+        // A number token writes -0 as 0.
+        if (value == 0 && std::signbit(value)) return op("(") + num(0) + op("×") + num(-1) + op(")");
+        return num(value);
+    };
+    for (const bool isCompiled : {true, false}) {
+        for (const auto& [dividend, divisor] : cases) {
+            const double expected = std::fmod(dividend, divisor);
+            EXPECT_EQ(valueInALoop(call("modulo", {numberFormula(dividend), numberFormula(divisor)}), isCompiled),
+                      std::isnan(expected) ? "nan" : fmt::format("{:.17g}", expected))
+                << dividend << " " << divisor << (isCompiled ? " compiled" : "");
+        }
+    }
+    EXPECT_EQ(valueInALoop(call("modulo", {num(0) + op("÷") + num(0), num(2)}), true), "nan");
+    EXPECT_EQ(valueInALoop(call("modulo", {text("-7"), text("2")}), true), "-1");
 }
 
 TEST_F(Formulas, ReadArraysAndJson) {

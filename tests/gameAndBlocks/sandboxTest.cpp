@@ -61,13 +61,41 @@ TEST_F(Sandbox, PathsStayInsideTheProject) {
     EXPECT_EQ(lua("funsP['получить сохранение'](app.idProject .. '/scenes')"), get(project.folder + "/scenes.txt"));
 }
 
-TEST_F(Sandbox, BackEndsAScriptThatNeverYields) {
+// Each case runs for ever and never yields, in code that the compiler takes unless it comes from the game as text.
+// Each waits out the watchdog's half second, so they are apart and run side by side.
+class NeverYielding : public Sandbox, public testing::WithParamInterface<const char*> {};
+
+BlockRecord runLua(const std::string& source) {
+    return block("runLua", {text(source)});
+}
+
+Script neverYielding(std::string_view way) {
+    const BlockRecord countingLoop = block("for", {num(1), num(1e12), pick("globalVariable", 1)});
+    if (way == "countingLoop") return {countingLoop, addTo(2), block("endFor")};
+    if (way == "textLoop") return {runLua("local n = 0 while true do n = n + 1 end")};
+    // It returns at first, so that the loop that calls it is compiled by the time that it spins.
+    if (way == "functionOfText") {
+        return {runLua("require('script.brimlakeFuns').roundUp = function(pass) "
+                       "if pass < 1000 then return pass end while true do pass = pass + 1 end end"),
+                countingLoop, setVariable(2, call("roundUp", {globalVariable(1)})), block("endFor")};
+    }
+    // Any closer may close any loop, and only some yield.
+    if (way == "repeatClosedByEndFor") return {block("repeat", {num(1e12)}), addTo(2), block("endFor")};
+    return {block("cycleForever"), addTo(2), block("endIf")};
+}
+
+TEST_P(NeverYielding, BackEndsIt) {
     testHost.wantsOut = true;
-    run({block("for", {num(1), num(1e12), pick("globalVariable", 1)}), addTo(2), block("endFor")}).frames(1);
+    run(neverYielding(GetParam())).frames(1);
     EXPECT_EQ(reopened, 1);
     EXPECT_THAT(messages, testing::IsEmpty());
     EXPECT_TRUE(exists(project.firstScene.folder + "/icon.png"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sandbox, NeverYielding,
+                         testing::Values("countingLoop", "textLoop", "functionOfText", "repeatClosedByEndFor",
+                                         "foreverClosedByEndIf"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(Sandbox, NoTrickOutlastsTheStop) {
     const char* tricks[] = {
@@ -88,7 +116,9 @@ TEST_F(Sandbox, NoTrickOutlastsTheStop) {
     };
     for (const char* trick : tricks) {
         LuaState lua({.liveBytes = 256 << 20, .shouldStop = [](double) { return true; }});
-        EXPECT_THAT(lua.run(std::string("local function spin() while true do end end ") + trick, "trick"),
+        // As a game's text comes: through `loadstring`, like that of a `runLua` block.
+        const std::string text = std::string("local function spin() while true do end end ") + trick;
+        EXPECT_THAT(lua.run("assert(loadstring([==[" + text + "]==]))()", "trick"),
                     testing::Optional(HasSubstr("stopped")))
             << trick;
     }
@@ -103,10 +133,17 @@ TEST_F(Sandbox, ManyShortCallsInARowCountAsOneLongOne) {
 }
 
 TEST_F(Sandbox, MemoryOutsideTheInterpreterIsCappedToo) {
-    for (const char* hoard : {"local s = ('x'):rep(2e4) while true do display.text(nil, s, {}) end",
-                              "local s, t = ('x'):rep(1e6), {} for i = 1, 1e3 do t[i] = s end "
-                              "network.send('GET', '', {t})"}) {
-        play({block("start"), block("runLua", {text(hoard)})});
+    const Script hoards[] = {
+        {runLua("local s = ('x'):rep(2e4) while true do display.text(nil, s, {}) end")},
+        {runLua("local s, t = ('x'):rep(1e6), {} for i = 1, 1e3 do t[i] = s end network.send('GET', '', {t})")},
+        // Compiled, and never calling C of its own.
+        {block("for", {num(1), num(1e12), pick("globalVariable", 1)}),
+         block("addElementArray", {call("connect", {text("x"), globalVariable(1)}), pick("globalArray", 1)}),
+         block("endFor")},
+    };
+    for (Script hoard : hoards) {
+        hoard.insert(hoard.begin(), block("start"));
+        play(hoard);
         GameRun::current()->memory.mostBytes = 32 << 20;
         frames(2);
         EXPECT_FALSE(isPlaying());

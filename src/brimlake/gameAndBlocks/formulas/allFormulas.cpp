@@ -49,7 +49,7 @@ constexpr NamedToken namedTokens[] = {
     {"absoluteValue", Word::formulaAbsoluteValue, "math.abs", "math.abs"},
     {"round", Word::formulaRound, "math.round", "math.round"},
     {"roundDown", Word::formulaRoundDown, "math.floor", "math.floor"},
-    {"modulo", Word::formulaModulo, "math.fmod", "math.fmod"},
+    {"modulo", Word::formulaModulo, "brimlakeFuns.modulo", "allFunsRedRorms.modulo"},
     {"maximum", Word::formulaMaximum, "math.max", "math.max"},
     {"minimum", Word::formulaMinimum, "math.min", "math.min"},
     {"random", Word::formulaRandom, "math.random", "allFunsRedRorms.random"},

@@ -4,32 +4,37 @@
 namespace brimlake {
 namespace {
 
+// Every pass of every loop checks in, since the closer decides whether a pass yields and any closer may close any loop.
+BlockHandler loop(const std::string& head) {
+    return opening(head + " checkIn()");
+}
+
 bool isChosen(const BlockContext& context, std::size_t number) {
     return context.selector(number).value.id().has_value();
 }
 
 Code countingLoop(const BlockContext& context) {
-    const std::string loop = "for value = asNumber($1), asNumber($2) do";
-    return opening(isChosen(context, 3) ? loop + " $var3 = value" : loop)(context);
+    const std::string head = "for value = asNumber($1), asNumber($2) do";
+    return loop(isChosen(context, 3) ? head + " $var3 = value" : head)(context);
 }
 
 // With nothing chosen the loop must still open, for its closer. It then fails, like one over a deleted array.
 Code listLoop(const BlockContext& context) {
-    if (!isChosen(context, 1) || !isChosen(context, 2)) return opening("for _ in pairs(nil) do")(context);
-    return opening("for _, value in pairs($list1) do $var2 = value blocks.variables.refresh($shown2, value)")(context);
+    if (!isChosen(context, 1) || !isChosen(context, 2)) return loop("for _ in pairs(nil) do")(context);
+    return loop("for _, value in pairs($list1) do $var2 = value blocks.variables.refresh($shown2, value)")(context);
 }
 
 }  // namespace
 
 BlockHandlers controlBlocks() {
-    const BlockHandler timedLoop = opening("for _ = 1, asNumber($1) do threadFun.wait(asNumber($2) * 1000)");
+    const BlockHandler timedLoop = loop("for _ = 1, asNumber($1) do threadFun.wait(asNumber($2) * 1000)");
     const BlockHandler endOfPass = closing("yield() end");
     const BlockHandler stopThread = plain("thread.stop()");
     return {
-        {"cycleForever", opening("while true do")},
+        {"cycleForever", loop("while true do")},
         {"endCycleForever", endOfPass},
-        {"repeat", opening("for _ = 1, asNumber($1) do")},
-        {"repeatIsTrue", opening("while $1 do")},
+        {"repeat", loop("for _ = 1, asNumber($1) do")},
+        {"repeatIsTrue", loop("while $1 do")},
         {"endRepeat", endOfPass},
         {"timer", timedLoop},
         {"endTimer", endOfPass},

@@ -101,6 +101,10 @@ std::optional<std::string> LuaState::run(std::string_view source, const char* na
     });
 }
 
+void LuaState::setCompilerOn(bool isOn) {
+    luaJIT_setmode(main_, 0, LUAJIT_MODE_ENGINE | (isOn ? LUAJIT_MODE_ON : LUAJIT_MODE_OFF));
+}
+
 void LuaState::raise(lua_State* thread) {
     lua_error(thread);
     std::abort();

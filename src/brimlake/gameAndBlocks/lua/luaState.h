@@ -49,6 +49,8 @@ public:
     void checkpoint();
 
     std::size_t usedBytes() const { return usedBytes_; }
+    // For tests that compare what compiled code computes with what the interpreter does. It is on from the start.
+    void setCompilerOn(bool isOn);
 
     // The rest is for the code of this folder.
     static LuaState& of(LuaStack stack);

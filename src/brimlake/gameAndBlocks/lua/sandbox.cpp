@@ -20,12 +20,16 @@ constexpr std::size_t compiledBetweenCheckpoints = 4096;
 // What a script compiles is copied outside the capped memory first.
 constexpr std::size_t longestLoadedText = 16 << 20;
 
+// A game's own text runs interpreted: the watchdog's hook never runs in compiled code, and nothing there would give
+// it a way in.
 int loadText(LuaStack stack) {
     const auto source = stack.get<std::string_view>(1);
     if (source.size() > longestLoadedText) return stack.push(std::tuple(LuaValue(), "the text is too long"));
     const std::string name = stack.get<std::optional<std::string>>(2).value_or("=text");
-    if (compileText(stack, withoutUnknownEscapes(source), name)) return 1;
-    return stack.push(std::tuple(LuaValue(), LuaValue(stack, -1)));
+    if (!compileText(stack, withoutUnknownEscapes(source), name))
+        return stack.push(std::tuple(LuaValue(), LuaValue(stack, -1)));
+    luaJIT_setmode(stack.raw(), -1, LUAJIT_MODE_ALLFUNC | LUAJIT_MODE_OFF);
+    return 1;
 }
 
 int loadModule(LuaStack stack) {
@@ -86,19 +90,13 @@ private:
     Pattern last_;
 };
 
-// Unlike LuaJIT's, these drop the fractions of their bounds and refuse an empty interval.
-void bindRandom(LuaState& lua) {
-    const auto generator = std::make_shared<std::mt19937_64>(std::random_device()());
-    lua.library("math")
-        .function("randomseed", [generator](std::int64_t seed) { generator->seed(seed); })
-        .native("random", [generator](LuaStack stack) {
-            if (stack.size() == 0) return stack.push(std::uniform_real_distribution<double>()(*generator));
-            if (stack.size() > 2) throw std::runtime_error("wrong number of arguments");
-            const std::int64_t least = stack.size() == 2 ? stack.get<std::int64_t>(1) : 1;
-            const auto most = stack.get<std::int64_t>(stack.size());
-            if (least > most) throw std::runtime_error("interval is empty");
-            return stack.push(std::uniform_int_distribution(least, most)(*generator));
-        });
+// sandbox.lua wraps LuaJIT's generator, which the compiler takes. Seeded thus, no two games draw alike.
+void seedRandom(LuaStack stack) {
+    lua_getglobal(stack.raw(), "math");
+    lua_getfield(stack.raw(), -1, "randomseed");
+    lua_pushnumber(stack.raw(), static_cast<double>(std::random_device()()));
+    lua_call(stack.raw(), 1, 0);
+    stack.pop();
 }
 
 // These call back into Lua from C, so they go through `serve`, which limits how deep that can go.
@@ -118,15 +116,19 @@ void limitNesting(LuaState& lua, const char* library, const char* name) {
 }  // namespace
 
 void openSandbox(LuaStack stack) {
-    // Leaving `jit` unopened also keeps the compiler off: hooks never run in compiled code.
-    for (const lua_CFunction open : {luaopen_base, luaopen_math, luaopen_string, luaopen_table, luaopen_os}) {
+    // Opening `jit` is what sets the compiler's parameters up; without it the compiler never starts. Games get
+    // neither it nor `ffi`.
+    for (const lua_CFunction open :
+         {luaopen_base, luaopen_math, luaopen_string, luaopen_table, luaopen_os, luaopen_jit}) {
         lua_pushcfunction(stack.raw(), open);
         lua_call(stack.raw(), 0, 0);
     }
+    lua_pushnil(stack.raw());
+    lua_setglobal(stack.raw(), "jit");
     LuaState& lua = LuaState::of(stack);
     lua.library("_G").native("loadstring", loadText);
     lua.library("string").native("find", Finder(Pattern::Unit::byte));
-    bindRandom(lua);
+    seedRandom(stack);
     limitNesting(lua, "coroutine", "resume");
     limitNesting(lua, "table", "sort");
     limitNesting(lua, "string", "format");
@@ -141,7 +143,12 @@ void openSandbox(LuaStack stack) {
         return 0;
     });
     lua.pushFunction(stack, Finder(Pattern::Unit::character));
-    lua_call(stack.raw(), 3, 0);
+    // Being C, a call of it leaves compiled code, where the watchdog's hook can run again.
+    lua.pushFunction(stack, [](LuaStack call) {
+        LuaState::of(call).checkpoint();
+        return 0;
+    });
+    lua_call(stack.raw(), 4, 0);
 }
 
 bool compileText(LuaStack stack, std::string_view source, const std::string& chunkName) {

@@ -1,23 +1,36 @@
 -- The second half of sandbox.cpp. A script can change the environment of any function here, so they use locals only.
-local loadModule, printLine, findCharacters = ...
+local loadModule, printLine, findCharacters, rest = ...
 
 local error, pcall, select, tostring, type, loadstring = error, pcall, select, tostring, type, loadstring
 local rawget, rawset = rawget, rawset
 local concat, insert, sort = table.concat, table.insert, table.sort
 local find, sub, rep = string.find, string.sub, string.rep
 local create, resume = coroutine.create, coroutine.resume
-local floor, log = math.floor, math.log
+local floor, ceil, min, max, log = math.floor, math.ceil, math.min, math.max, math.log
+local random = math.random
 
 -- What reaches outside, or runs where no hook can stop it.
 
 dofile, loadfile, newproxy, string.dump = nil, nil, nil, nil
 os = {time = os.time, date = os.date, clock = os.clock, difftime = os.difftime}
 
+-- Compiled code runs no hooks. So every loop of ours that could go on for long without calling C calls this each pass,
+-- and now and then it calls C. Our modules get it as their argument, where no game can change it before they do.
+local passesBetweenRests, passes = 16384, 0
+
+local function checkIn()
+    passes = passes + 1
+    if passes >= passesBetweenRests then
+        passes = 0
+        rest()
+    end
+end
+
 local modules = {}
 
 function require(name)
     if name == "plugins.noise" then return plugins.perlin end
-    if modules[name] == nil then modules[name] = loadModule(name)() end
+    if modules[name] == nil then modules[name] = loadModule(name)(checkIn) end
     return modules[name]
 end
 
@@ -74,7 +87,10 @@ function table.insert(list, ...)
     if not (position >= 0 and position < 2 ^ 31) then error("position out of bounds", 2) end
     if #list - position < longestQuickShift then return insert(list, ...) end
     position = floor(position)
-    for at = #list, position, -1 do rawset(list, at + 1, rawget(list, at)) end
+    for at = #list, position, -1 do
+        checkIn()
+        rawset(list, at + 1, rawget(list, at))
+    end
     rawset(list, position, value)
 end
 
@@ -157,6 +173,26 @@ string.gfind, math.mod = string.gmatch, math.fmod
 
 function math.log(value)
     return log(value)
+end
+
+-- Unlike LuaJIT's, it drops the fractions of its bounds and refuses an empty interval.
+local largestExactWhole = 2 ^ 53
+
+local function wholePart(value)
+    value = value + 0
+    value = value < 0 and ceil(value) or floor(value)
+    if value ~= value then return 0 end
+    return min(max(value, -largestExactWhole), largestExactWhole)
+end
+
+function math.random(...)
+    local count, least, most = select("#", ...), ...
+    if count == 0 then return random() end
+    if count > 2 then error("wrong number of arguments", 2) end
+    if count == 1 then least, most = 1, least end
+    least, most = wholePart(least), wholePart(most)
+    if least > most then error("interval is empty", 2) end
+    return random(least, most)
 end
 
 function math.round(value)

@@ -1,4 +1,5 @@
 -- The functions that translated formulas call: those of values.lua, and those that look at the running game.
+local checkIn = ...
 local globalConstants = require("script.input").globalConstants
 
 local brimlakeFuns = {}
@@ -17,6 +18,7 @@ end
 
 function brimlakeFuns.getIndexElementArray(array, value)
     for position = 1, #array do
+        checkIn()
         if array[position] == value then return position end
     end
     return 0
@@ -35,6 +37,7 @@ function brimlakeFuns.jsonEncode(text)
     local succeeded, decoded = pcall(plugins.json.decode, text)
     local pieces = {}
     for _, value in pairs(succeeded and decoded or {}) do
+        checkIn()
         if #pieces > 0 or value ~= "" then pieces[#pieces + 1] = value end
     end
     return table.concat(pieces, "\\n")

@@ -1,4 +1,5 @@
 -- The formula functions that need no game, and the way a value is shown. Angles are degrees.
+local checkIn = ...
 local values = {}
 
 local rad, deg = math.rad, math.deg
@@ -12,6 +13,37 @@ function values.atan(value) return deg(math.atan(value)) end
 function values.atan2(y, x) return deg(math.atan2(y, x)) end
 
 values.perlinNoise = plugins.perlin.new
+
+-- The remainder with the sign of the dividend, exactly as math.fmod gives it, but in a form that the compiler takes:
+-- it does not compile math.fmod. With n the whole part of x / y, possibly one too large, the remainder is x - n * y,
+-- which is exact once n * y is split into its rounded product and that product's error. Quotients of 2^52 and more,
+-- zeros, infinities, NaN and magnitudes at which the split could overflow or lose bits go to math.fmod itself.
+local abs, floor, fmod = math.abs, math.floor, math.fmod
+local splitter = 2 ^ 27 + 1
+
+local function splitInHalves(value)
+    local scaled = splitter * value
+    local high = scaled - (scaled - value)
+    return high, value - high
+end
+
+function values.modulo(dividend, divisor)
+    -- Texts count as the numbers that they read as, and -0 stays -0.
+    dividend, divisor = dividend * 1, divisor * 1
+    local x, y = abs(dividend), abs(divisor)
+    local quotient = x / y
+    if not (quotient < 2 ^ 52 and y > 2 ^ -900 and y < 2 ^ 900) then return fmod(dividend, divisor) end
+    if quotient < 1 then return dividend end
+    local whole = floor(quotient)
+    local product = whole * y
+    local wholeHigh, wholeLow = splitInHalves(whole)
+    local yHigh, yLow = splitInHalves(y)
+    local productError = ((wholeHigh * yHigh - product) + wholeHigh * yLow + wholeLow * yHigh) + wholeLow * yLow
+    local remainder = (x - product) - productError
+    if remainder < 0 then remainder = remainder + y end
+    if dividend < 0 then return -remainder end
+    return remainder
+end
 
 -- Stored games rely on this: a whole number goes up too.
 function values.roundUp(value)
@@ -45,7 +77,10 @@ function encodeList(list)
     -- Not a tail call: a list that holds itself must run out of stack, and not run for ever.
     if #list == 1 then return (values.shownValue(list[1])) end
     local lines = {}
-    for position = 1, #list do lines[position] = values.shownValue(list[position]) end
+    for position = 1, #list do
+        checkIn()
+        lines[position] = values.shownValue(list[position])
+    end
     return table.concat(lines, "\n")
 end
 
