@@ -170,6 +170,20 @@ TEST_F(ProjectList, ADamagedProjectIsReportedAndTheListStillWorks) {
     EXPECT_TRUE(shows("B: Scene"));
 }
 
+TEST_F(ProjectList, TheTopMenuShowsEveryEntryWholeInBothLanguages) {
+    ProjectBuilder{"A"};
+    const Point menuIcon{contentWidth - 55, 55};
+    for (const Language language : {Language::russian, Language::english}) {
+        useLanguage(language);
+        scene_projects();
+        for (const WordId order : {Word::sortByCreation, Word::sortByOpening}) {
+            tap(menuIcon);
+            for (const auto& text : shown<Text>()) EXPECT_FALSE(text->isCut()) << text->text();
+            choose(order);
+        }
+    }
+}
+
 TEST_F(ProjectList, TheMenuLeadsToTheAgreementAndSwitchesTheLanguage) {
     open({"A"});
     chooseFromTopMenu(Word::userAgreement);

@@ -131,6 +131,32 @@ TEST_F(Dialogs, AMenuStaysOnScreenAndClosesBeforeItActs) {
     EXPECT_THAT(answers, ElementsAre("closed", "last", "closed"));
 }
 
+TEST_F(Dialogs, AMenuShowsEachLabelWholeOnTheScreen) {
+    const std::string wide = "Recently opened projects first";
+    const std::string longest = "A label so long that no menu on any screen could ever show it on a line of its own";
+    const std::string labels[] = {"Short", wide, longest, "Last"};
+    const std::function<void(std::vector<MenuItem>)> menus[] = {
+        [&](auto items) { openTopBarMenu(screen.chrome, std::move(items)); },
+        [&](auto items) { openRowMenu(screen.chrome, contentHeight / 2, std::move(items)); },
+    };
+    for (const auto& open : menus) {
+        open({{labels[0], {}}, {wide, {}}, {longest, [&] { answers.push_back("chosen"); }}, {labels[3], {}}});
+        settle();
+        double bottom = 0;
+        for (const std::string& text : labels) {
+            const Box box = label(text)->boundsOnStage();
+            EXPECT_FALSE(label(text)->isCut()) << text;
+            EXPECT_GE(box.left, 0) << text;
+            EXPECT_LE(box.right, contentWidth) << text;
+            EXPECT_GE(box.top, bottom) << text;
+            bottom = box.bottom;
+        }
+        EXPECT_LE(bottom, contentHeight);
+        tap(label(longest));
+    }
+    EXPECT_THAT(answers, ElementsAre("chosen", "chosen"));
+}
+
 TEST_F(Dialogs, TheColourPickerReportsWhatShowsUnderItsAim) {
     Color reported = Color::clear();
     screen.chrome->setPosition(60, 100);

@@ -24,17 +24,40 @@ double screenMargin() {
     return contentWidth - contentWidth / 1.02;
 }
 
-void addItem(Group& menu, const std::string& text, double width, double top, Action choose) {
-    const auto item = menu.add<Container>(width, itemHeight());
-    item->setPosition(-width / 2, top + itemHeight() / 2);
-    item->add<Rect>(width, itemHeight(), colors::menu);
+// The place of the labels, which stays where it is in a menu that has to be wider than usual.
+struct ItemLook {
+    double width;
+    double indent;
 
-    const auto ripple = item->add<Circle>(width / 2, colors::halo);
+    double labelWidth() const { return width - 1.5 * indent; }
+};
+
+// As wide as the longest label needs, with as much room after it as before it, within `room`. A label that is
+// longer still wraps onto more lines.
+ItemLook lookFor(const std::vector<MenuItem>& items, double usualWidth, double room) {
+    const double indent = usualWidth / 11;
+    double widest = 0;
+    for (const MenuItem& item : items) {
+        widest = std::max(widest, measureText(item.label.text, {.size = app.fontSize1}).size.width);
+    }
+    return {std::clamp(widest + 2 * indent, usualWidth, std::max(usualWidth, room)), indent};
+}
+
+// Answers the item's height.
+double addItem(Group& menu, const std::string& text, const ItemLook& look, double top, Action choose) {
+    const auto label = std::make_shared<Text>(text, TextStyle{.size = app.fontSize1, .width = look.labelWidth()});
+    const double oneLine = measureText("x", {.size = app.fontSize1}).size.height;
+    const double height = std::max(itemHeight(), label->height() - oneLine + itemHeight());
+
+    const auto item = menu.add<Container>(look.width, height);
+    item->setPosition(-look.width / 2, top + height / 2);
+    item->add<Rect>(look.width, height, colors::menu);
+
+    const auto ripple = item->add<Circle>(look.width / 2, colors::halo);
     ripple->setAlpha(0);
     ripple->setScale(restingRippleScale);
-    const double indent = width / 11;
-    item->add<Text>(text, TextStyle{.size = app.fontSize1, .width = width - 1.5 * indent, .height = app.fontSize0})
-        ->setX(indent / 4);
+    item->insert(label);
+    label->setX(look.indent / 4);
 
     const auto feedback = [ripple](bool pressed) {
         transitions().start(
@@ -42,6 +65,7 @@ void addItem(Group& menu, const std::string& text, double width, double top, Act
             {.ms = rippleMs, .scale = pressed ? pressedRippleScale : restingRippleScale, .alpha = pressed ? 1 : 0});
     };
     pressable(item, {.feedback = feedback, .action = std::move(choose)});
+    return height;
 }
 
 void openMenu(const Ref<Group>& parent, Point topRight, double width, std::vector<MenuItem> items, Action onClosed) {
@@ -56,12 +80,13 @@ void openMenu(const Ref<Group>& parent, Point topRight, double width, std::vecto
     addTouchCatcher(root, closeThen({}));
 
     const auto menu = root->add<Group>();
-    const double lowestTop = stage()->contentSize().height - itemHeight() * items.size();
-    menu->setPosition(topRight.x, std::max(std::min(topRight.y, lowestTop), 0.0));
     menu->setCoversNativeViews(true);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        addItem(*menu, items[i].label.text, width, itemHeight() * i, closeThen(std::move(items[i].action)));
-    }
+    const ItemLook look = lookFor(items, width, topRight.x - screenMargin());
+    double height = 0;
+    for (MenuItem& item : items)
+        height += addItem(*menu, item.label.text, look, height, closeThen(std::move(item.action)));
+    const double lowestTop = stage()->contentSize().height - height;
+    menu->setPosition(topRight.x, std::max(std::min(topRight.y, lowestTop), 0.0));
     menu->setScale(openingScale);
     fadeIn(menu, {.ms = openingMs, .easing = Easing::outQuad, .scale = 1});
 }
