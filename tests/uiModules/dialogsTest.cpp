@@ -55,13 +55,34 @@ TEST_F(Dialogs, TheInputLineIsCancelledOnceByItsButtonOrATapOutside) {
     EXPECT_THAT(answers, ElementsAre("cancelled", "cancelled"));
 }
 
-TEST_F(Dialogs, TheInputLineGrowsToSixLines) {
+TEST_F(Dialogs, TheInputLineGrowsWithEveryLineOfItsTextToSix) {
     askForAName();
     const auto box = shown<TextInput>().at(0);
-    type("1\n2");
+    const auto enter = [&](const std::string& text) {
+        box->selectAll();
+        type(text);
+    };
+    enter("1\n2");
     const double line = box->height() / 2;
-    type("\n3\n4\n5\n6\n7\n8");
-    EXPECT_DOUBLE_EQ(box->height(), 6 * line);
+    const auto linesNeeded = [&](const std::string& text) {
+        const TextStyle style{.size = box->look().fontSize, .width = box->width() - 2 * 6};  // less the padding
+        return std::round(measureText(text, style).size.height / measureText("x", style).size.height);
+    };
+    std::string longName;
+    for (int word = 0; word < 5; ++word) longName += "Долгоживущий";
+
+    for (const std::string& wrapped : {longName, longName + "\n" + longName, "x\n" + longName}) {
+        enter(wrapped);
+        EXPECT_GT(box->height(), line) << wrapped;
+        EXPECT_GE(box->height() / line, linesNeeded(wrapped)) << wrapped;
+    }
+    for (const std::string& tooLong :
+         {std::string("1\n2\n3\n4\n5\n6\n7\n8"), longName + longName + longName + longName}) {
+        enter(tooLong);
+        EXPECT_DOUBLE_EQ(box->height(), 6 * line);
+    }
+    enter("old");
+    EXPECT_DOUBLE_EQ(box->height(), line);
     EXPECT_GT(label("OK")->boundsOnStage().top, box->boundsOnStage().bottom);
 }
 

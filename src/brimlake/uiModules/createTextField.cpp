@@ -10,7 +10,7 @@ namespace brimlake {
 
 namespace {
 
-constexpr long mostLines = 6;
+constexpr int mostLines = 6;
 
 class InputLine {
 public:
@@ -72,7 +72,8 @@ private:
         underline_->setFill(description_->color());
         buttons_.confirm.setEnabled(isAccepted);
 
-        const long lines = std::min(std::ranges::count(text, '\n') + 1, mostLines);
+        // A long name wraps, and a box one line high would scroll its beginning out of sight.
+        const int lines = std::min(box_->lineCount(), mostLines);
         if (lines != lines_) box_->setHeight(columnWidth() / 12 * lines);
         lines_ = lines;
         layOut();
@@ -104,7 +105,7 @@ private:
     Ref<Rect> underline_;
     Ref<Text> message_;
     BannerButtons buttons_;
-    long lines_ = 1;
+    int lines_ = 1;
 };
 
 }  // namespace

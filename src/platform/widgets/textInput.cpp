@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/strings.h"
 #include "platform/core/utf8.h"
 #include "platform/display/text.h"
 #include "platform/engine.h"
@@ -9,6 +10,12 @@
 #include "platform/render/painter.h"
 
 namespace brimlake {
+namespace {
+
+// Between the box's edges and the text, on every host.
+constexpr double padding = 6;
+
+}  // namespace
 
 TextInput::TextInput(double width, double height, Lines lines, const TextInputLook& look)
     : NativeView(width, height),
@@ -50,6 +57,17 @@ void TextInput::focus() {
     if (control_) control_->focus();
 }
 
+int TextInput::lineCount() const {
+    // A control lays its text out in whole pixels, and may break a line a character sooner than the units do.
+    const TextStyle style{.size = look_.fontSize, .font = look_.font, .width = width() - 2 * padding - look_.fontSize};
+    const double lineHeight = measureText("x", {.size = look_.fontSize, .font = look_.font}).size.height;
+    int lines = 0;
+    for (const std::string& paragraph : split(text(), "\n")) {
+        lines += std::max(1, static_cast<int>(std::lround(measureText(paragraph, style).size.height / lineHeight)));
+    }
+    return lines;
+}
+
 void TextInput::placeControl(const std::optional<NativePlacement>& placement) {
     control_->place(placement);
 }
@@ -66,7 +84,6 @@ void TextInput::drawStandIn(Painter& painter, const Placement& at) const {
     }
     if (isControlOnScreen()) return;
 
-    constexpr double padding = 6;
     const bool isSingle = lines_ == Lines::single;
     const double height = isSingle ? look_.fontSize : box.height() - 2 * padding;
     standIn_->setText(look_.isSecure ? std::string(utf8::length(lastText_), '*') : lastText_);

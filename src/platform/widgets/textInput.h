@@ -29,6 +29,10 @@ public:
     // `host().clearKeyboardFocus()` undoes it.
     void focus();
 
+    // The lines that the text takes at the box's width, wrapped ones included. Where the count is a close call it
+    // errs upwards, so that a box made this many lines high never hides one.
+    int lineCount() const;
+
     void onEdit(std::function<void(const EditEvent&)> listener) { listener_ = std::move(listener); }
 
 protected:
