@@ -53,6 +53,23 @@ TEST_F(ObjectList, AddsAnObjectFromAPickedPicture) {
     EXPECT_EQ(app.scene, "projects");
 }
 
+TEST_F(ObjectList, TheTitleCutsALongProjectNameAndShowsTheScenesWhole) {
+    std::string longName;
+    for (int word = 0; word < 6; ++word) longName += "Долгоживущий ";
+    const std::string scene = ": " + project.firstScene.entry.name;
+    const std::pair<std::string, std::string> cases[] = {{"Game", "Game" + scene}, {longName, "Долгоживущий"}};
+    for (const auto& [name, start] : cases) {
+        openProject(project.folder, name);
+        auto titles = shown<Text>();
+        std::erase_if(titles, [&](const auto& text) {
+            return !text->text().ends_with(scene) || Spot(text).point.y > contentWidth / 6.5;
+        });
+        ASSERT_THAT(titles, Not(IsEmpty())) << name;
+        EXPECT_THAT(titles.back()->text(), StartsWith(start));
+        EXPECT_FALSE(titles.back()->isCut()) << titles.back()->text();
+    }
+}
+
 TEST_F(ObjectList, TheBackgroundAloneCannotBeSelectedOrPassed) {
     useAndroid();
     open();

@@ -41,7 +41,7 @@ void openSceneList() {
 class ObjectList : public ListScreen {
 public:
     ObjectList(const Screen& screen, const ObjectListArguments& arguments)
-        : ListScreen(screen, {.title = arguments.projectName + ": " + arguments.scene.name,
+        : ListScreen(screen, {.title = titleKeepingEnd(arguments.projectName, ": " + arguments.scene.name),
                               .renameTitle = Word::renameObject,
                               .renameDescription = Word::objectName,
                               .copied = CountedToast{Word::objectCopied, Word::objectsCopied},

@@ -2,6 +2,7 @@
 
 #include "brimlake/settings/colors.h"
 #include "brimlake/uiModules/pressable.h"
+#include "platform/core/utf8.h"
 #include "platform/engine.h"
 
 namespace brimlake {
@@ -10,6 +11,14 @@ namespace {
 
 constexpr double haloMs = 100;
 constexpr double restingHaloScale = 0.75;
+
+TextStyle titleStyle() {
+    return {.size = app.fontSize1, .width = contentWidth / 1.4, .height = app.fontSize0 * 1.1};
+}
+
+bool fitsTheBar(const std::string& title) {
+    return measureText(title, {.size = titleStyle().size}).size.width <= titleStyle().width;
+}
 
 Ref<Image> addIcon(Group& group, const std::string& picture, double side, Point place, double haloRadius,
                    Action action) {
@@ -47,9 +56,7 @@ TopBar topBar(const Ref<Group>& group, TopBarOptions options) {
     parts.backIcon = addIcon(*group, "images/back.png", backSide, back, backSide / 2, [action = options.back] {
         if (action) action(BackSource::icon);
     });
-    parts.title =
-        group->add<Text>(options.title.text,
-                         TextStyle{.size = app.fontSize1, .width = contentWidth / 1.4, .height = app.fontSize0 * 1.1});
+    parts.title = group->add<Text>(options.title.text, titleStyle());
     parts.title->setAnchor(0, 0.5);
     parts.title->setPosition(back.x + backSide, back.y);
     parts.menuIcon = addIcon(*group, "images/menu.png", menuSide, menu, backSide / 2, options.menu);
@@ -59,6 +66,22 @@ TopBar topBar(const Ref<Group>& group, TopBarOptions options) {
 
     funBack = std::move(options.back);
     return parts;
+}
+
+std::string titleKeepingEnd(const std::string& first, const std::string& kept) {
+    if (first.empty() || fitsTheBar(first + kept)) return first + kept;
+    const auto shortened = [&](std::size_t characters) {
+        std::string start(utf8::substring(first, 0, characters));
+        while (!start.empty() && start.back() == ' ') start.pop_back();
+        return start + "…" + kept;
+    };
+    // The most characters that fit, found by halving: a name may be long, and each try lays the title out.
+    std::size_t fitting = 0;
+    for (std::size_t tooMany = utf8::length(first); tooMany - fitting > 1;) {
+        const std::size_t middle = (fitting + tooMany) / 2;
+        (fitsTheBar(shortened(middle)) ? fitting : tooMany) = middle;
+    }
+    return shortened(fitting);
 }
 
 Ref<ScrollView> scrollViewBelow(const TopBar& bar, const Screen& screen, const ScrollOptions& options) {

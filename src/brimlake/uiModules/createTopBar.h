@@ -31,6 +31,10 @@ struct TopBar {
 // Spans the stage as it is now, so a landscape screen locks its orientation first.
 TopBar topBar(const Ref<Group>& group, TopBarOptions options);
 
+// A title whose end must stay in sight, such as a scene's name after its project's: `first` is cut short as far as
+// the bar needs, and `kept` is shown whole where the bar has room for it.
+std::string titleKeepingEnd(const std::string& first, const std::string& kept);
+
 // A vertical scroll view that fills the rest of the screen, with the screen's content group inside it.
 Ref<ScrollView> scrollViewBelow(const TopBar& bar, const Screen& screen, const ScrollOptions& options = {});
 
