@@ -82,23 +82,30 @@ TEST_F(RealTextField, AClickKeepsWhatIsSelectedWhenEditingBegins) {
 }
 
 TEST_F(RealTextField, KeepsItsKeysAndGivesTheKeyboardBack) {
-    const auto input = field(Lines::single);
-    const Action waysOut[] = {
-        [&] { display.pressKey("Escape"); },
-        [&] {
-            click({360, 900});
-        },
-        [&] { input->setVisible(false); },
-    };
-    for (const Action& leave : waysOut) {
-        drawFrame();
-        input->setText("");
-        click({360, 200});
-        display.xdotool({"key", "BackSpace", "Up", "F2", "a"});
-        expectText(input, "a");
-        leave();
-        runUntil([&] { return phases.back() == ended; });
-        expectStageHasKeyboard();
+    for (const Lines lines : {Lines::single, Lines::multiple}) {
+        const auto input = field(lines);
+        // Escape also means Back, so the stage hears it at its first press.
+        const std::pair<Action, std::vector<std::string>> waysOut[] = {
+            {[&] { display.pressKey("Escape"); }, {"+escape", "-escape"}},
+            {[&] {
+                 click({360, 900});
+             },
+             {}},
+            {[&] { input->setVisible(false); }, {}},
+        };
+        for (const auto& [leave, heard] : waysOut) {
+            input->setVisible(true);
+            drawFrame();
+            input->setText("");
+            click({360, 200});
+            display.xdotool({"key", "BackSpace", "Up", "F2", "a"});
+            expectText(input, "a");
+            leave();
+            runUntil([&] { return phases.back() == ended && keys.size() >= heard.size(); });
+            EXPECT_EQ(std::exchange(keys, {}), heard);
+            expectStageHasKeyboard();
+        }
+        input->remove();
     }
 }
 

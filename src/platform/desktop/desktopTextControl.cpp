@@ -1,9 +1,11 @@
 #include "platform/desktop/desktopTextControl.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "platform/desktop/deliveries.h"
 #include "platform/desktop/nativeSlot.h"
+#include "platform/desktop/stageWindow.h"
 #include "platform/desktop/textEditors.h"
 
 namespace brimlake {
@@ -43,7 +45,8 @@ int unitsBefore(const QString& text, std::size_t characters) {
 class DesktopTextControl : public QObject, public TextControl {
 public:
     DesktopTextControl(StageWindow& window, Lines lines, Listener listener)
-        : lines_(lines),
+        : window_(window),
+          lines_(lines),
           listener_(std::make_shared<Listener>(std::move(listener))),
           editor_(newTextEditor(lines, {.changed =
                                             [self = QPointer(this)] {
@@ -102,16 +105,28 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             noteFocus(*static_cast<QFocusEvent*>(event));
-        } else if (event->type() == QEvent::KeyPress && lines_ == Lines::single) {
+        } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-            report(EditPhase::submitted);
-            return true;
+            if (key == Qt::Key_Escape || key == Qt::Key_Back) return leaveWithBack(*event);
+            if (lines_ == Lines::single && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                report(EditPhase::submitted);
+                return true;
+            }
         }
         return false;
     }
 
 private:
+    // The keys that leave a control also mean Back, and at their first press: the stage hears this one, and the
+    // release goes to it anyway. Backspace never gets here, as the control keeps it. Either step may destroy the
+    // control, so neither touches it.
+    bool leaveWithBack(QEvent& press) {
+        StageWindow* window = &window_;
+        QCoreApplication::sendEvent(window, &press);
+        window->setFocus();
+        return true;
+    }
+
     void applyFont() {
         QFont font(QString::fromStdString(fontFamily(look_.font)));
         if (look_.font != Font::standard) font.setWeight(look_.font == Font::font1 ? QFont::Medium : QFont::Bold);
@@ -152,6 +167,7 @@ private:
         });
     }
 
+    StageWindow& window_;
     Lines lines_;
     std::shared_ptr<Listener> listener_;
     TextEditor* editor_;
