@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <map>
+
 #include "brimlake/settings/settings.h"
 #include "brimlake/uiModules/cellTexts.h"
 #include "brimlake/uiModules/fittedLine.h"
@@ -57,6 +60,19 @@ void drawPicture(DrawnBlock& block, const BlockLayout& layout, const BlockPictur
     block.image2 = piece(-contentWidth / 2 + (width - 1) * picture.scale);
     block.image2->setFrame({width - 1, 0, width, height});
     block.image2->setWidth((contentWidth / 2 - block.image2->x()) / picture.scale);
+}
+
+// The picture with its last column repeated until it is `width` pixels wide. The blocks of a kind share it.
+Picture stretched(const Picture& picture, const std::string& path, int width) {
+    static std::map<std::pair<std::string, int>, std::weak_ptr<const Bitmap>> made;
+    std::weak_ptr<const Bitmap>& kept = made[{path, width}];
+    if (Picture shared = kept.lock()) return shared;
+    auto wide = std::make_shared<Bitmap>(width, picture->height());
+    for (int y = 0; y < wide->height(); ++y) {
+        for (int x = 0; x < width; ++x) wide->at(x, y) = picture->at(std::min(x, picture->width() - 1), y);
+    }
+    kept = wide;
+    return wide;
 }
 
 // A block that goes only with its opener has nothing to be taken by, and an event has its emblem there.
@@ -152,6 +168,17 @@ private:
 
 void DrawnBlock::showSwitchedOff(bool isOff) {
     for (const Ref<Image>& image : {image1, image2}) image->setDesaturation(isOff ? 1 : 0);
+}
+
+void DrawnBlock::showSeeThrough(double alpha) {
+    setAlpha(alpha);
+    if (image1 == image2) return;
+    const double width = image1->width() - 1 + image2->width();
+    const double height = image1->height();
+    image1->setPicture(stretched(image1->picture(), image1->file().path, static_cast<int>(std::ceil(width))), true);
+    image1->setSize(width, height);
+    image2->remove();
+    image2 = image1;
 }
 
 void DrawnBlock::refreshCells(const BlockRecord& record, const ScriptNames& names) {

@@ -21,11 +21,13 @@ struct BlockCell {
 class DrawnBlock : public Group {
 public:
     Ref<Image> image1;             // the picture
-    Ref<Image> image2;             // its last column, stretched
+    Ref<Image> image2;             // its last column, stretched; the picture itself once it is in one piece
     std::vector<BlockCell> cells;  // cell k shows parameter k
 
     // Greys the pictures. `createBlock` does not look at the record's state.
     void showSwitchedOff(bool isOff);
+    // Lets what lies beneath show through, with the picture in one piece: the two would show where they overlap.
+    void showSeeThrough(double alpha);
     // Brings the texts of all cells up to date with the record that the block was drawn from.
     void refreshCells(const BlockRecord& record, const ScriptNames& names = {});
 };

@@ -197,6 +197,20 @@ TEST_F(ScriptTab, MultiSelectMarksSpansThroughTheirHeads) {
     }
 }
 
+TEST_F(ScriptTab, ABlockMarkedThroughItsSpanIsSeeThroughInOnePiece) {
+    open(outlined("start if show endIf"));
+    fromTopMenu(Word::remove);
+    tapCheckbox(1);
+    // Along the top of its body, clear of the grip and the label, the block has one colour all the way across.
+    const Box picture = drawn(2)->image1->boundsOnStage();
+    const int y = static_cast<int>(picture.top + picture.height() / 8);
+    const Bitmap screen = screenshot();
+    const Pixel body = screen.at(static_cast<int>(picture.left) + 60, y);
+    for (int x = static_cast<int>(picture.left) + 60; x < contentWidth - 20; ++x) {
+        ASSERT_EQ(screen.at(x, y), body) << x;
+    }
+}
+
 TEST_F(ScriptTab, BackCancelsMultiSelectInWhichBlocksAndCellsDoNothing) {
     open({block("start"), block("wait", {num(1)})});
     fromTopMenu(Word::remove);

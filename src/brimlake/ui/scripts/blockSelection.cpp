@@ -30,7 +30,7 @@ Marks BlockSelection::marks() const {
 
 void BlockSelection::decorate(DrawnBlock& block, std::size_t index) {
     block.translate(marginWidth(), 0);
-    if (marks_[index] == Mark::throughSpan) block.setAlpha(spannedBlockAlpha);
+    if (marks_[index] == Mark::throughSpan) block.showSeeThrough(spannedBlockAlpha);
     if (handlingOf(script_, index) == Handling::free) addCheckbox(block, index);
 }
 
