@@ -32,8 +32,9 @@ struct Workload {
     const char* figure;
     // The loop's body, with variable 1 counting and variable 2 working.
     Script body;
-    // The same in plain Lua, over `var_1` and `var_2`.
-    const char* handWritten;
+    // The same in plain Lua, over `var_1` and `var_2`: the blocks' functions, and what one pass does with them.
+    const char* handWrittenBlocks;
+    const char* handWrittenPass;
     double expected;
 };
 
@@ -59,16 +60,25 @@ double gameMs(const Workload& workload) {
     });
 }
 
+// What a person would write for the same work in the shape of our generated code: the object a plain table, its
+// script a function made once and run as a coroutine resumed with it, each block that may fail a function made once
+// and called through `pcall`, and the loop over the same globals. What is left between ours and this is the cost of
+// our translation. The compiler specialises a trace on the functions that it calls, so none is made anew for a run.
 double floorMs(const Workload& workload) {
-    const std::string source = fmt::format(R"(return function()
-    var_2 = 0
+    const std::string source =
+        fmt::format(R"({}
+local function script(target)
     for i = 1, {} do
         var_1 = i
         {}
     end
+end
+return function()
+    var_1, var_2 = 0, 0
+    assert(coroutine.resume(coroutine.create(script), {{}}))
     assert(var_2 == {:.17g})
 end)",
-                                           passes, workload.handWritten, workload.expected);
+                    workload.handWrittenBlocks, passes, workload.handWrittenPass, workload.expected);
     return handWrittenLuaMs(source, runs);
 }
 
@@ -94,7 +104,8 @@ BENCHMARK(countingLoop) {
     compare({"a loop of 2,000,000 passes, adding",
              {block("setVariable", {pick("globalVariable", 2), sum}),
               block("if", {globalVariable(2) + fn("<") + num(0)}), block("stopScript"), block("endIf")},
-             "var_2 = var_2 + var_1 if var_2 < 0 then return end",
+             "local function add() var_2 = var_2 + var_1 end",
+             "pcall(add, target) if var_2 < 0 then return end",
              expectedAfter([](double counter, double value) { return value + counter; })});
 }
 
@@ -104,7 +115,8 @@ BENCHMARK(arithmeticLoop) {
              {block("setVariable", {pick("globalVariable", 2), twice}),
               block("if", {globalVariable(2) + fn(">") + num(1e6)}),
               block("setVariable", {pick("globalVariable", 2), num(0)}), block("endIf")},
-             "var_2 = var_1 + var_2 * 2 if var_2 > 1e6 then var_2 = 0 end",
+             "local function double() var_2 = var_1 + var_2 * 2 end local function reset() var_2 = 0 end",
+             "pcall(double, target) if var_2 > 1e6 then pcall(reset, target) end",
              expectedAfter([](double counter, double value) {
                  value = counter + value * 2;
                  return value > 1e6 ? 0 : value;
@@ -118,7 +130,8 @@ BENCHMARK(moduloLoop) {
              {block("setVariable", {pick("globalVariable", 2), remainder}),
               block("if", {globalVariable(2) + fn(">") + num(1e6)}),
               block("setVariable", {pick("globalVariable", 2), num(0)}), block("endIf")},
-             "var_2 = var_1 + var_2 % 7 * 2 if var_2 > 1e6 then var_2 = 0 end",
+             "local function remainder() var_2 = var_1 + var_2 % 7 * 2 end local function reset() var_2 = 0 end",
+             "pcall(remainder, target) if var_2 > 1e6 then pcall(reset, target) end",
              expectedAfter([](double counter, double value) {
                  value = counter + std::fmod(value, 7) * 2;
                  return value > 1e6 ? 0 : value;
