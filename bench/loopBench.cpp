@@ -1,5 +1,5 @@
-// Counting loops that never yield, played through the real generator, each beside the plain Lua that does the same
-// work. A loop of ours may take at most half as long again as that floor.
+// Counting loops that never yield, played through the real generator, each beside the Lua that a person would write
+// for the same work in the same shape. A loop of ours may take at most half as long again as that floor.
 
 #include <fmt/format.h>
 
@@ -61,8 +61,8 @@ double gameMs(const Workload& workload) {
 }
 
 // What a person would write for the same work in the shape of our generated code: the object a plain table, its
-// script a function made once and run as a coroutine resumed with it, each block that may fail a function made once
-// and called through `pcall`, and the loop over the same globals. What is left between ours and this is the cost of
+// script a function made once and run as a coroutine resumed with it, the loop over the same globals, and each block
+// that we guard a function made once and called through `pcall`. What is left between ours and this is the cost of
 // our translation. The compiler specialises a trace on the functions that it calls, so none is made anew for a run.
 double floorMs(const Workload& workload) {
     const std::string source =
