@@ -10,15 +10,14 @@ namespace {
 class ObjectFields : public GameTest {
 protected:
     // Runs Lua with `hero` at hand, as a block of the game would, and answers what it returns.
-    static std::string inGame(const std::string& body) {
-        return lua("(function() " + body + " end)()");
-    }
+    static std::string inGame(const std::string& body) { return lua("(function() " + body + " end)()"); }
 };
 
 TEST_F(ObjectFields, WhatAScriptWritesIsReadAtOnceAndShownFromTheSameFrame) {
-    const char* write = "local hero = require('script.scenes').Scenes.select.objects.object_2 "
-                        "hero.x, hero.y, hero.rotation, hero.alpha, hero.xScale = 40, -30, 15, 0.5, 2 "
-                        "var_1 = hero.x .. ' ' .. hero.y .. ' ' .. hero.rotation .. ' ' .. hero.alpha";
+    const char* write =
+        "local hero = require('script.scenes').Scenes.select.objects.object_2 "
+        "hero.x, hero.y, hero.rotation, hero.alpha, hero.xScale = 40, -30, 15, 0.5, 2 "
+        "var_1 = hero.x .. ' ' .. hero.y .. ' ' .. hero.rotation .. ' ' .. hero.alpha";
     play({block("start"), block("runLua", {text(write)})});
     const Ref<DisplayObject> object = displayObject();
     frames(1);
@@ -59,12 +58,9 @@ TEST_F(ObjectFields, ARemovedObjectReadsNilAndTakesNoWrites) {
 
 TEST_F(ObjectFields, AValueThatIsNoNumberIsReadAsOneOrPutBack) {
     const std::pair<const char*, const char*> cases[] = {
-        {"hero.x = '12'", "12 0 true"},
-        {"hero.x = {}", "5 0 true"},
-        {"hero.x = nil", "5 0 true"},
-        {"hero.rotation = 'left'", "5 0 true"},
-        {"hero.isVisible = 1", "5 0 true"},
-        {"hero.isVisible = nil", "5 0 false"},
+        {"hero.x = '12'", "12 0 true"},     {"hero.x = {}", "5 0 true"},
+        {"hero.x = nil", "5 0 true"},       {"hero.rotation = 'left'", "5 0 true"},
+        {"hero.isVisible = 1", "5 0 true"}, {"hero.isVisible = nil", "5 0 false"},
     };
     for (const auto& [write, fields] : cases) {
         play();

@@ -37,8 +37,8 @@ local function makeMetatable(methods, properties)
     }
 end
 
--- What Lua has written since the two sides last agreed, as bits of `changes`; the C++ side applies them. A value that is
--- not a number is left to it as well.
+-- What Lua has written since the two sides last agreed, as bits of `changes`; the C++ side applies them. A value that
+-- is not a number is left to it as well.
 local position, rotation, scale, alpha, anchor, size, visibility, other = 1, 2, 4, 8, 16, 32, 64, 128
 
 local function changesOf(object, slot)
