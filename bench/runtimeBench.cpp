@@ -1,10 +1,13 @@
 // Games, played through the real generator.
 
+#include <fmt/format.h>
+
 #include "bench.h"
 #include "brimlake/gameAndBlocks/game.h"
 #include "brimlake/gameAndBlocks/gameRun.h"
 #include "brimlake/modules/loadLanguage.h"
 #include "brimlake/settings/settings.h"
+#include "handWrittenLua.h"
 #include "support/driver.h"
 #include "support/projectBuilder.h"
 #include "support/window/realWindow.h"
@@ -62,6 +65,47 @@ double swarmFrameMs(int clones) {
     return medianMs(200, [&] { driver.frames(1); });
 }
 
+// The same swarm as a person would write it for LuaJIT, in the generated code's shape: a coroutine for each clone,
+// resumed from one loop, a protected call for each block, and the clone a plain table.
+constexpr const char* handWrittenSwarm = R"(
+local clones = {}
+local sin, cos, rad, random = math.sin, math.cos, math.rad, math.random
+local resume, yield, create = coroutine.resume, coroutine.yield, coroutine.create
+local function goSteps(target)
+    local steps, angle = 3, target.rotation
+    target.x, target.y = target.x + sin(rad(angle)) * steps, target.y - cos(rad(angle)) * steps
+end
+local function turnRight(target)
+    target.rotation = target.rotation + 2
+end
+local function body(target)
+    while true do
+        pcall(goSteps, target)
+        pcall(turnRight, target)
+        yield()
+    end
+end
+local objects, threads = {{}}, {{}}
+for index = 1, clones do
+    objects[index] = {{x = random(-300, 300), y = random(-300, 300), rotation = 0, xScale = 1, yScale = 1, alpha = 1}}
+    threads[index] = create(body)
+end
+return function()
+    for index = 1, clones do
+        local target = objects[index]
+        if target.x then resume(threads[index], target) end
+    end
+end)";
+
+void compareSwarm(int clones, const char* count, double mostMs) {
+    const double ours = swarmFrameMs(clones);
+    const double floor = handWrittenLuaMs(fmt::format(handWrittenSwarm, clones), 200);
+    const std::string figure = fmt::format("{} moving clones, a frame's logic", count);
+    report(figure, ours, atMost(mostMs, "ms"));
+    report(figure + ", hand-written", floor, atLeast(0, "ms"));
+    report(figure + ", ours over hand-written", ours / floor, atMost(1.5, "×"));
+}
+
 Script scriptOf50Blocks(int seed) {
     const Selector total = pick("globalVariable", 1);
     Script script;
@@ -86,8 +130,8 @@ Script scriptOf50Blocks(int seed) {
 }  // namespace
 
 BENCHMARK(cloneLogic) {
-    report("2,000 moving clones, a frame's logic", swarmFrameMs(2000), atMost(3, "ms"));
-    report("10,000 moving clones, a frame's logic", swarmFrameMs(10000), atMost(15, "ms"));
+    compareSwarm(2000, "2,000", 3);
+    compareSwarm(10000, "10,000", 15);
 }
 
 BENCHMARK(clonesInTheWindow) {
@@ -96,6 +140,14 @@ BENCHMARK(clonesInTheWindow) {
     startGame();
     report("2,000 moving clones in the window", window.framesPerSecond(), fullFrameRate());
     requireSwarm(2000);
+}
+
+BENCHMARK(manyClonesInTheWindow) {
+    RealWindow window;
+    buildSwarm(10000);
+    startGame();
+    report("10,000 moving clones in the window", window.framesPerSecond(), atLeast(45, "frames/s"));
+    requireSwarm(10000);
 }
 
 BENCHMARK(startingALargeGame) {

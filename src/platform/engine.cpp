@@ -40,6 +40,7 @@ void Engine::frame() {
     dispatch([this] {
         const double now = host_.now();
         timers_.tick(now);
+        timersDone.emit();
         transitions_.tick(now);
         simulation.emit();
     });

@@ -23,7 +23,7 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    // One step of logic: timers, transitions, then `simulation`. The host calls it 60 times a second.
+    // One step of logic: timers, `timersDone`, transitions, then `simulation`. The host calls it 60 times a second.
     void frame();
 
     // Every way into the application goes through here: an exception ends `work`, reaches `failures` and goes no
@@ -33,6 +33,9 @@ public:
     // Keeps something alive until the outermost dispatch is over.
     void releaseLater(Ref<void> state);
 
+    // Between timers and transitions: whatever keeps its own copy of objects' placement hands its changes over here,
+    // before the engine goes on with them.
+    Signal<void> timersDone;
     // Physics, particles and gliding scroll views step here, by 1/60 s each time.
     Signal<void> simulation;
     Signal<void, const std::exception&> failures;

@@ -2,10 +2,12 @@
 -- goes once through the list of the scene on show. So a scene that has been left stands still.
 local thread = {}
 
--- A loop that does not yield calls it each pass, so that Back can still end it.
-thread.checkIn = ...
+-- A loop that does not yield calls it each pass, so that Back can still end it. `resume` counts no depth: the tick
+-- below never runs inside itself, so it resumes each thread from the same depth.
+local checkIn, resume = ...
+thread.checkIn = checkIn
 
-local resume, status, yield = coroutine.resume, coroutine.status, coroutine.yield
+local create, yield = coroutine.create, coroutine.yield
 local now = timers.now
 
 local frameMs = 1000 / 60
@@ -36,8 +38,16 @@ local function clockOf(list)
     return (list == thread.timers and now() or list.pausedAt) - list.pausedMs
 end
 
--- From the next frame on, the coroutine is resumed with its target once a frame, for as long as the target exists.
-function thread.start(co, target)
+-- What a thread's coroutine answers when its body has returned, so that telling it from a yield costs nothing.
+local finished = {}
+
+-- From the next frame on, `body` runs in a coroutine that is resumed with its target once a frame, for as long as the
+-- target exists.
+function thread.start(body, target)
+    local co = create(function(...)
+        body(...)
+        return finished
+    end)
     local list, task = target.scene.threads, {co = co, target = target, isOver = false}
     list[#list + 1] = task
     return task
@@ -68,7 +78,7 @@ local function resumeThread(task)
     end
     running = task
     local succeeded, message = resume(co, target)
-    if status(co) == "dead" then
+    if not succeeded or message == finished then
         task.isOver = true
         report(succeeded, message)
     end
@@ -95,7 +105,7 @@ local function dropFinished(list)
     end
 end
 
-function thread.tick()
+local function tickList()
     local list = thread.timers
     local time, anyOver = clockOf(list), false
     for index = 1, #list do
@@ -107,6 +117,16 @@ function thread.tick()
         if list ~= thread.timers then break end
     end
     if anyOver then dropFinished(list) end
+end
+
+local isTicking = false
+
+function thread.tick()
+    if isTicking then return end
+    isTicking = true
+    local succeeded, message = pcall(tickList)
+    isTicking = false
+    if not succeeded then error(message, 0) end
 end
 
 return thread

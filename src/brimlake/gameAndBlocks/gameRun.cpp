@@ -39,6 +39,7 @@ GameRun::GameRun(Group& root, std::string projectPath, std::function<void(const 
             .onStopped = [this](StopReason reason) { end(outcomeOf(reason)); }}) {
     running = this;
     timers().every(this->root(), betweenMemoryChecksMs, [this] { endIfTooLarge(); });
+    hold(engine().timersDone.listen([this] { lua_.flushPlacements(); }));
 }
 
 GameRun::~GameRun() {

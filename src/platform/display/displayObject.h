@@ -2,6 +2,7 @@
 // A removed object gives up its picture, listeners and state; handles to it stay valid and inert.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 
 namespace brimlake {
 
+class DisplayObject;
 class Group;
 class Painter;
 struct Placement;
@@ -26,6 +28,16 @@ using TouchListener = std::function<bool(const TouchEvent&)>;
 // Set whenever something visible changes, so that an unchanged screen is not drawn again.
 inline bool displayChanged = true;
 
+// Something that keeps a copy of some objects' placement (a game keeps one in its Lua tables) and must hear of every
+// change to it: place, rotation, scale, anchor, opacity, visibility and, for an object of its own size, the size.
+class PlacementWatch {
+public:
+    virtual void placementChanged(DisplayObject& object) = 0;
+
+protected:
+    ~PlacementWatch() = default;
+};
+
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject() = default;
@@ -37,37 +49,39 @@ public:
     double x() const { return position_.x; }
     double y() const { return position_.y; }
     Point position() const { return position_; }
-    void setX(double x) { change(position_.x, x); }
-    void setY(double y) { change(position_.y, y); }
-    void setPosition(double x, double y) { change(position_, {x, y}); }
-    void setPosition(Point position) { change(position_, position); }
+    void setX(double x) { place(position_.x, x); }
+    void setY(double y) { place(position_.y, y); }
+    void setPosition(double x, double y) { place(position_, {x, y}); }
+    void setPosition(Point position) { place(position_, position); }
     void translate(double dx, double dy) { setPosition(x() + dx, y() + dy); }
 
     double rotation() const { return rotation_; }
-    void setRotation(double degrees) { change(rotation_, degrees); }
+    void setRotation(double degrees) { place(rotation_, degrees); }
     double xScale() const { return scale_.x; }
     double yScale() const { return scale_.y; }
     void setScale(double scale) { setScale(scale, scale); }
-    void setScale(double xScale, double yScale) { change(scale_, {xScale, yScale}); }
+    void setScale(double xScale, double yScale) { place(scale_, {xScale, yScale}); }
 
     // Kept within 0..1. An object at opacity 0, like a hidden one, takes no touches.
     double alpha() const { return alpha_; }
-    void setAlpha(double alpha) { change(alpha_, alpha > 0 ? std::min(alpha, 1.0) : 0.0); }
+    void setAlpha(double alpha) { place(alpha_, alpha > 0 ? std::min(alpha, 1.0) : 0.0); }
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { change(visible_, visible); }
+    void setVisible(bool visible) { place(visible_, visible); }
     // Visible and not at opacity 0, like all its ancestors, and on the stage.
     bool isShown() const;
 
     // Fractions of the size; the centre by default. A plain group has no anchor.
     Point anchor() const { return anchor_; }
-    void setAnchor(double x, double y) { change(anchor_, {x, y}); }
+    void setAnchor(double x, double y) { place(anchor_, {x, y}); }
 
     // Before scaling and rotation. A plain group measures its children and cannot be resized.
     double width() const { return localBounds().value_or(Box{}).width(); }
     double height() const { return localBounds().value_or(Box{}).height(); }
-    virtual void setSize(double width, double height) { change(size_, {width, height}); }
+    virtual void setSize(double width, double height) { place(size_, {width, height}); }
     void setWidth(double width) { setSize(width, height()); }
     void setHeight(double height) { setSize(width(), height); }
+    // Whether the width and height are the size that was set, rather than measured from content.
+    virtual bool hasOwnSize() const { return true; }
 
     // Nothing for an empty group.
     virtual std::optional<Box> localBounds() const;
@@ -109,6 +123,14 @@ public:
         return *state;
     }
 
+    // At most one at a time; null for none. The tag is the watch's own, for finding its copy.
+    void watchPlacement(PlacementWatch* watch, std::uint32_t tag = 0) {
+        watch_ = watch;
+        watchTag_ = tag;
+    }
+    PlacementWatch* placementWatch() const { return watch_; }
+    std::uint32_t placementTag() const { return watchTag_; }
+
     // For dimmers and menus: native views that were added before this object are hidden where it overlaps them.
     void setCoversNativeViews(bool covers) { change(coversNativeViews_, covers); }
 
@@ -135,6 +157,13 @@ protected:
         field = value;
         displayChanged = true;
     }
+    template <typename T>
+    void place(T& field, const std::type_identity_t<T>& value) {
+        if (field == value) return;
+        field = value;
+        displayChanged = true;
+        if (watch_) watch_->placementChanged(*this);
+    }
 
 private:
     friend class Group;
@@ -160,6 +189,8 @@ private:
     bool visible_ = true;
     bool removed_ = false;
     bool coversNativeViews_ = false;
+    std::uint32_t watchTag_ = 0;
+    PlacementWatch* watch_ = nullptr;
     std::unique_ptr<Extras> extras_;
 };
 

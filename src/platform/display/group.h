@@ -26,6 +26,7 @@ public:
     void removeChildren();
 
     std::optional<Box> localBounds() const override;
+    bool hasOwnSize() const override { return false; }
 
 protected:
     void draw(Painter& painter, const Placement& at) const override;
@@ -49,6 +50,7 @@ public:
     Container(double width, double height);
 
     std::optional<Box> localBounds() const override { return anchoredBox(size()); }
+    bool hasOwnSize() const override { return true; }
 
 protected:
     void draw(Painter& painter, const Placement& at) const override;

@@ -56,6 +56,7 @@ public:
     void setColor(Color color) { change(color_, color); }
 
     std::optional<Box> localBounds() const override;
+    bool hasOwnSize() const override { return false; }
 
 protected:
     void draw(Painter& painter, const Placement& at) const override;

@@ -24,6 +24,7 @@ public:
     // Sets the box within which the text wraps.
     void setSize(double width, double height) override;
     std::optional<Box> localBounds() const override;
+    bool hasOwnSize() const override { return false; }
 
 protected:
     void draw(Painter& painter, const Placement& at) const override;

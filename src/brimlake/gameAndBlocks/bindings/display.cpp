@@ -69,10 +69,10 @@ void bindPlacement(GameRun& run) {
         .property(
             "parent",
             [&run](Object& o) { return o.parent() == run.root().get() ? nullptr : o.parent()->shared_from_this(); })
-        .method("translate", [](Object& o, double dx, double dy) { o.translate(dx, dy); })
         .method("toFront", [](Object& o) { o.toFront(); })
         .method("toBack", [](Object& o) { o.toBack(); })
-        .method("stageToLocal", [](Object& o, double x, double y) {
+        .method("stageToLocal", [&run](Object& o, double x, double y) {
+            run.lua().flushPlacements();
             const Point local = o.stageToLocal({x, y});
             return std::tuple(local.x, local.y);
         });
@@ -142,8 +142,9 @@ void bindMakers(GameRun& run) {
         });
 }
 
-void bindScreen(LuaState& lua) {
-    lua.library("display")
+void bindScreen(GameRun& run) {
+    run.lua()
+        .library("display")
         .function("discard",
                   [](LuaStack stack) {
                       if (DisplayObject* object = stack.findObject(1)) object->remove();
@@ -152,7 +153,8 @@ void bindScreen(LuaState& lua) {
         .function("contentSize", [] { return std::tuple(stage()->contentSize().width, stage()->contentSize().height); })
         .function("setBackground", [](Color color) { stage()->setBackground(color); })
         .function("setWireframe", [](bool isOn) { stage()->setWireframe(isOn); })
-        .function("colorAt", [](double x, double y) {
+        .function("colorAt", [&run](double x, double y) {
+            run.lua().flushPlacements();
             return rgbToHex(stage()->sampleColor({x, y}));
         });
 }
@@ -163,7 +165,7 @@ void bindDisplay(GameRun& run) {
     bindPlacement(run);
     bindClasses(run);
     bindMakers(run);
-    bindScreen(run.lua());
+    bindScreen(run);
 }
 
 }  // namespace brimlake

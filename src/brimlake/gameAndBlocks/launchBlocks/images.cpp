@@ -23,8 +23,8 @@ BlockHandlers imageBlocks() {
         {"editColor", guarded("blocks.looks.setColor(target, target.property_color - $1)")},
         {"setBrightness", guarded("blocks.looks.setBrightness(target, $1)")},
         {"editBrightness", guarded("blocks.looks.setBrightness(target, target.property_brightness + $1)")},
-        {"setAlpha", guarded("target.alpha = (100 - $1) / 100")},
-        {"editAlpha", guarded("target.alpha = target.alpha - $1 / 100")},
+        {"setAlpha", guarded("target.alpha = brimlakeFuns.opacity((100 - $1) / 100)")},
+        {"editAlpha", guarded("target.alpha = brimlakeFuns.opacity(target.alpha - $1 / 100)")},
 
         // Stored games rely on this: the cells are red, blue, green.
         {"setBackgroundColor", guarded("display.setBackground({$1 / 255, $3 / 255, $2 / 255})")},

@@ -1,76 +1,372 @@
 #include "brimlake/gameAndBlocks/lua/displayProxies.h"
 
+#include <cmath>
+#include <cstddef>
 #include <lua.hpp>
+#include <utility>
 
 #include "brimlake/gameAndBlocks/lua/luaState.h"
+#include "brimlake/gameAndBlocks/lua/sandbox.h"
+#include "platform/core/files.h"
 
 namespace brimlake {
 namespace {
 
-// A game object has about this many fields of its own.
-constexpr int expectedFields = 16;
+// A game object has about this many fields besides its placement.
+constexpr int expectedFields = 32;
 
-// The metamethods' upvalue maps a name to a method, or to the address of a property. Leaves what it found on top.
-const DisplayMember* findProperty(lua_State* thread) {
-    lua_pushvalue(thread, 2);
-    lua_rawget(thread, lua_upvalueindex(1));
-    return static_cast<const DisplayMember*>(lua_touserdata(thread, -1));
+// One object's placement as Lua and the engine last agreed on it. displayProxies.lua declares the same layout.
+struct PlacementSlot {
+    double x, y, rotation, xScale, yScale, alpha, anchorX, anchorY, width, height;
+    std::int32_t isVisible, hasOwnSize;
+    // What the flush loop found written since, in the bits below.
+    std::int32_t changes;
+    std::int32_t isQueued;
+};
+static_assert(sizeof(PlacementSlot) == 96 && offsetof(PlacementSlot, changes) == 88);
+
+constexpr const char* slotDeclaration = R"(typedef struct {
+    double x, y, rotation, xScale, yScale, alpha, anchorX, anchorY, width, height;
+    int32_t isVisible, hasOwnSize, changes, isQueued;
+} placementSlot;)";
+
+enum Change : std::int32_t {
+    position = 1,
+    rotation = 2,
+    scale = 4,
+    alpha = 8,
+    anchor = 16,
+    size = 32,
+    visibility = 64,
+    // Something that is no number: every field is looked at again.
+    other = 128,
+    everything = 255,
+};
+
+struct Field {
+    const char* name;
+    double PlacementSlot::*value;
+    Change change;
+};
+
+// In the order of the slot. `isVisible` is apart, being no number.
+constexpr Field numberFields[] = {
+    {"x", &PlacementSlot::x, position},
+    {"y", &PlacementSlot::y, position},
+    {"rotation", &PlacementSlot::rotation, rotation},
+    {"xScale", &PlacementSlot::xScale, scale},
+    {"yScale", &PlacementSlot::yScale, scale},
+    {"alpha", &PlacementSlot::alpha, alpha},
+    {"anchorX", &PlacementSlot::anchorX, anchor},
+    {"anchorY", &PlacementSlot::anchorY, anchor},
+    {"width", &PlacementSlot::width, size},
+    {"height", &PlacementSlot::height, size},
+};
+
+bool isSizeField(const Field& field) {
+    return field.change == size;
 }
 
-int readMember(lua_State* thread) {
-    const DisplayMember* property = findProperty(thread);
-    if (!property) return 1;
+bool same(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+PlacementSlot slotOf(const DisplayObject& object) {
+    return {.x = object.x(),
+            .y = object.y(),
+            .rotation = object.rotation(),
+            .xScale = object.xScale(),
+            .yScale = object.yScale(),
+            .alpha = object.alpha(),
+            .anchorX = object.anchor().x,
+            .anchorY = object.anchor().y,
+            .width = object.hasOwnSize() ? object.width() : 0,
+            .height = object.hasOwnSize() ? object.height() : 0,
+            .isVisible = object.isVisible(),
+            .hasOwnSize = object.hasOwnSize(),
+            .changes = 0,
+            .isQueued = 0};
+}
+
+// The metamethods pass the property, which is known to apply to the object's class.
+int readProperty(lua_State* thread) {
+    const auto* property = static_cast<const DisplayMember*>(lua_touserdata(thread, 2));
     LuaState& state = LuaState::of(LuaStack(thread));
-    DisplayObject* object = state.proxies().find(lua_topointer(thread, 1));
-    if (!object) return 0;
     return state.serve(thread, [&](LuaStack stack) {
+        DisplayObject* object = state.proxies().find(stack, 1);
+        if (!object || !property) return 0;
+        // A group or a text measures what it holds, and that may have moved.
+        if (!object->hasOwnSize() && (property->name == "width" || property->name == "height")) {
+            state.proxies().flush(stack);
+        }
         property->get(*object, stack);
         return 1;
     });
 }
 
-int writeMember(lua_State* thread) {
-    const DisplayMember* property = findProperty(thread);
-    lua_pop(thread, 1);
-    if (!property) {
-        lua_rawset(thread, 1);
-        return 0;
-    }
+int writeProperty(lua_State* thread) {
+    const auto* property = static_cast<const DisplayMember*>(lua_touserdata(thread, 2));
     LuaState& state = LuaState::of(LuaStack(thread));
-    DisplayObject* object = state.proxies().find(lua_topointer(thread, 1));
-    if (!object || !property->set) return 0;
     return state.serve(thread, [&](LuaStack stack) {
-        property->set(*object, stack);
+        DisplayObject* object = state.proxies().find(stack, 1);
+        if (object && property && property->set) property->set(*object, stack);
         return 0;
     });
 }
 
 }  // namespace
 
-DisplayObject* DisplayProxies::find(const void* table) const {
-    const auto pair = pairs_->objects.find(table);
-    return pair == pairs_->objects.end() ? nullptr : pair->second.get();
+// The slots, and what the engine has changed since Lua last heard.
+struct DisplayProxies::Shared final : PlacementWatch {
+    std::unordered_map<const void*, Ref<DisplayObject>> objects;
+    // Slot 0 is never used, so that a tag of 0 is none.
+    std::vector<PlacementSlot> slots{1};
+    std::vector<DisplayObject*> slotObjects{nullptr};
+    std::vector<std::uint32_t> freeSlots;
+    std::vector<std::uint32_t> news;
+    bool isApplying = false;
+
+    ~Shared() {
+        for (DisplayObject* object : slotObjects) {
+            if (object) object->watchPlacement(nullptr);
+        }
+    }
+
+    std::uint32_t take(DisplayObject& object) {
+        std::uint32_t number = 0;
+        if (freeSlots.empty()) {
+            number = static_cast<std::uint32_t>(slots.size());
+            slots.emplace_back();
+            slotObjects.push_back(nullptr);
+        } else {
+            number = freeSlots.back();
+            freeSlots.pop_back();
+        }
+        slots[number] = slotOf(object);
+        slotObjects[number] = &object;
+        object.watchPlacement(this, number);
+        return number;
+    }
+
+    void retire(DisplayObject& object) {
+        const std::uint32_t number = object.placementTag();
+        object.watchPlacement(nullptr);
+        slotObjects[number] = nullptr;
+        queue(number);
+    }
+
+    void queue(std::uint32_t number) {
+        if (std::exchange(slots[number].isQueued, 1)) return;
+        news.push_back(number);
+    }
+
+    void placementChanged(DisplayObject& object) override {
+        if (!isApplying) queue(object.placementTag());
+    }
+};
+
+// Reads and writes one proxy's fields. The table is on top of the stack.
+class DisplayProxies::Mirror {
+public:
+    Mirror(Shared& shared, LuaStack stack) : shared_(shared), thread_(stack.raw()) {}
+
+    // Writes every field of a new table.
+    void fill(std::uint32_t number) {
+        const PlacementSlot& slot = shared_.slots[number];
+        for (const Field& field : numberFields) {
+            if (isSizeField(field) && !slot.hasOwnSize) continue;
+            setField(field.name, [&] { lua_pushnumber(thread_, slot.*field.value); });
+        }
+        setField("isVisible", [&] { lua_pushboolean(thread_, slot.isVisible); });
+    }
+
+    // Brings the table up to the engine's values, or clears it for a removed object.
+    void publish(std::uint32_t number) {
+        PlacementSlot& slot = shared_.slots[number];
+        slot.isQueued = 0;
+        const DisplayObject* object = shared_.slotObjects[number];
+        if (!object) return clear(number);
+        const PlacementSlot now = slotOf(*object);
+        for (const Field& field : numberFields) {
+            if (isSizeField(field) && !slot.hasOwnSize) continue;
+            if (same(slot.*field.value, now.*field.value)) continue;
+            slot.*field.value = now.*field.value;
+            setField(field.name, [&] { lua_pushnumber(thread_, now.*field.value); });
+        }
+        if (slot.isVisible != now.isVisible) {
+            slot.isVisible = now.isVisible;
+            setField("isVisible", [&] { lua_pushboolean(thread_, now.isVisible); });
+        }
+    }
+
+    // Takes every field as it stands in the table. A text that reads as a number is one; anything else is put back.
+    void take(std::uint32_t number) {
+        PlacementSlot& slot = shared_.slots[number];
+        for (const Field& field : numberFields) {
+            if (isSizeField(field) && !slot.hasOwnSize) continue;
+            lua_pushstring(thread_, field.name);
+            lua_rawget(thread_, -2);
+            int isNumber = 0;
+            const double value = lua_type(thread_, -1) == LUA_TNIL ? 0 : lua_tonumberx(thread_, -1, &isNumber);
+            const bool isNumeric = isNumber && lua_type(thread_, -1) == LUA_TNUMBER;
+            lua_pop(thread_, 1);
+            if (isNumber) {
+                if (!same(slot.*field.value, value)) slot.changes |= field.change;
+                slot.*field.value = value;
+            }
+            if (!isNumeric) setField(field.name, [&] { lua_pushnumber(thread_, slot.*field.value); });
+        }
+        lua_pushliteral(thread_, "isVisible");
+        lua_rawget(thread_, -2);
+        const bool isBoolean = lua_type(thread_, -1) == LUA_TBOOLEAN;
+        const bool isVisible = lua_toboolean(thread_, -1);
+        lua_pop(thread_, 1);
+        if (isVisible != (slot.isVisible != 0)) slot.changes |= visibility;
+        slot.isVisible = isVisible;
+        if (!isBoolean) setField("isVisible", [&] { lua_pushboolean(thread_, isVisible); });
+    }
+
+    // Hands the slot's changes to the engine. What the engine makes of them (an opacity above 1) is published back.
+    void apply(std::uint32_t number) {
+        PlacementSlot& slot = shared_.slots[number];
+        const std::int32_t changes = std::exchange(slot.changes, 0);
+        DisplayObject* object = shared_.slotObjects[number];
+        if (!object || !changes) return;
+        shared_.isApplying = true;
+        if (changes & position) object->setPosition(slot.x, slot.y);
+        if (changes & rotation) object->setRotation(slot.rotation);
+        if (changes & scale) object->setScale(slot.xScale, slot.yScale);
+        if (changes & alpha) object->setAlpha(slot.alpha);
+        if (changes & anchor) object->setAnchor(slot.anchorX, slot.anchorY);
+        if ((changes & size) && slot.hasOwnSize) object->setSize(slot.width, slot.height);
+        if (changes & visibility) object->setVisible(slot.isVisible != 0);
+        shared_.isApplying = false;
+        // Opacity is the one that the engine keeps within bounds.
+        if (!same(object->alpha(), slot.alpha)) shared_.queue(number);
+    }
+
+private:
+    template <typename Push>
+    void setField(const char* name, const Push& pushValue) {
+        lua_pushstring(thread_, name);
+        pushValue();
+        lua_rawset(thread_, -3);
+    }
+
+    void clear(std::uint32_t number) {
+        for (const Field& field : numberFields) setField(field.name, [&] { lua_pushnil(thread_); });
+        setField("isVisible", [&] { lua_pushnil(thread_); });
+        shared_.slots[number] = {};
+        shared_.freeSlots.push_back(number);
+    }
+
+    Shared& shared_;
+    lua_State* thread_;
+};
+
+DisplayProxies::DisplayProxies() : shared_(std::make_shared<Shared>()) {}
+
+DisplayProxies::~DisplayProxies() = default;
+
+void DisplayProxies::open(LuaStack stack) {
+    lua_State* thread = stack.raw();
+    const auto source = findResource("lua/brimlake/gameAndBlocks/lua/displayProxies.lua");
+    if (!compileText(stack, source.value(), "=proxies")) lua_error(thread);
+    lua_pushcfunction(thread, luaopen_ffi);
+    lua_call(thread, 0, 1);
+    lua_pushstring(thread, slotDeclaration);
+    lua_pushcfunction(thread, readProperty);
+    lua_pushcfunction(thread, writeProperty);
+    lua_call(thread, 4, 3);
+    tables_ = LuaValue(stack, -1);
+    flushAll_ = LuaValue(stack, -2);
+    makeMetatable_ = LuaValue(stack, -3);
+    lua_pop(thread, 3);
 }
 
 void DisplayProxies::push(LuaStack stack, const Ref<DisplayObject>& object) {
-    if (const auto known = pairs_->tables.find(object.get()); known != pairs_->tables.end()) {
-        known->second.pushOnto(stack);
+    if (!object || object->isRemoved()) return stack.pushNil();
+    lua_State* thread = stack.raw();
+    tables_.pushOnto(stack);
+    if (object->placementWatch() == shared_.get()) {
+        lua_rawgeti(thread, -1, static_cast<int>(object->placementTag()));
+        lua_remove(thread, -2);
         return;
     }
-    if (!object || object->isRemoved()) return stack.pushNil();
 
-    lua_createtable(stack.raw(), 0, expectedFields);
+    lua_createtable(thread, 0, expectedFields);
     pushMetatable(stack, *object);
-    lua_setmetatable(stack.raw(), -2);
-    const void* table = lua_topointer(stack.raw(), -1);
-    pairs_->tables.emplace(object.get(), LuaValue(stack, -1));
-    pairs_->objects.emplace(table, object);
-    object->onRemoved([weakPairs = std::weak_ptr(pairs_), table, address = object.get()] {
-        const auto pairs = weakPairs.lock();
-        if (!pairs) return;
-        pairs->tables.erase(address);
-        pairs->objects.erase(table);
+    lua_setmetatable(thread, -2);
+    const void* table = lua_topointer(thread, -1);
+    const std::uint32_t number = shared_->take(*object);
+    lua_pushvalue(thread, -1);
+    lua_rawseti(thread, -3, static_cast<int>(number));
+    lua_remove(thread, -2);
+    shared_->objects.emplace(table, object);
+    Mirror(*shared_, stack).fill(number);
+    object->onRemoved([weakShared = std::weak_ptr(shared_), table, address = object.get()] {
+        const auto shared = weakShared.lock();
+        if (!shared) return;
+        shared->objects.erase(table);
+        shared->retire(*address);
     });
+}
+
+DisplayObject* DisplayProxies::find(LuaStack stack, int index) {
+    const auto pair = shared_->objects.find(lua_topointer(stack.raw(), index));
+    if (pair == shared_->objects.end()) return nullptr;
+    DisplayObject* object = pair->second.get();
+    lua_pushvalue(stack.raw(), index);
+    Mirror mirror(*shared_, stack);
+    mirror.take(object->placementTag());
+    mirror.apply(object->placementTag());
+    lua_pop(stack.raw(), 1);
+    return object;
+}
+
+bool DisplayProxies::hasNews() const {
+    return !shared_->news.empty();
+}
+
+void DisplayProxies::publish(LuaStack stack) {
+    lua_State* thread = stack.raw();
+    luaL_checkstack(thread, 8, "publishing");
+    tables_.pushOnto(stack);
+    while (!shared_->news.empty()) {
+        for (const std::uint32_t number : std::exchange(shared_->news, {})) {
+            lua_rawgeti(thread, -1, static_cast<int>(number));
+            if (lua_istable(thread, -1)) Mirror(*shared_, stack).publish(number);
+            lua_pop(thread, 1);
+            if (!shared_->slotObjects[number]) {
+                lua_pushnil(thread);
+                lua_rawseti(thread, -2, static_cast<int>(number));
+            }
+        }
+    }
+    lua_pop(thread, 1);
+}
+
+void DisplayProxies::flush(LuaStack stack) {
+    lua_State* thread = stack.raw();
+    flushAll_.pushOnto(stack);
+    lua_pushlightuserdata(thread, shared_->slots.data());
+    lua_pushnumber(thread, static_cast<double>(shared_->slots.size()));
+    lua_call(thread, 2, 0);
+
+    tables_.pushOnto(stack);
+    Mirror mirror(*shared_, stack);
+    for (std::uint32_t number = 1; number < shared_->slots.size(); ++number) {
+        const std::int32_t changes = shared_->slots[number].changes;
+        if (!changes) continue;
+        if (changes & other) {
+            shared_->slots[number].changes = 0;
+            lua_rawgeti(thread, -1, static_cast<int>(number));
+            mirror.take(number);
+            lua_pop(thread, 1);
+        }
+        mirror.apply(number);
+    }
+    lua_pop(thread, 1);
 }
 
 void DisplayProxies::pushMetatable(LuaStack stack, const DisplayObject& object) {
@@ -78,30 +374,21 @@ void DisplayProxies::pushMetatable(LuaStack stack, const DisplayObject& object) 
     if (metatable) return metatable.pushOnto(stack);
 
     lua_State* thread = stack.raw();
-    lua_newtable(thread);
-    pushMembers(stack, object);
-    lua_pushvalue(thread, -1);
-    lua_pushcclosure(thread, readMember, 1);
-    lua_setfield(thread, -3, "__index");
-    lua_pushcclosure(thread, writeMember, 1);
-    lua_setfield(thread, -2, "__newindex");
-    // Properties trust the class of their object, so a script must neither see nor swap this table.
-    lua_pushboolean(thread, false);
-    lua_setfield(thread, -2, "__metatable");
-    metatable = LuaValue(stack, -1);
-}
-
-void DisplayProxies::pushMembers(LuaStack stack, const DisplayObject& object) {
-    lua_newtable(stack.raw());
+    makeMetatable_.pushOnto(stack);
+    lua_newtable(thread);  // methods
+    lua_newtable(thread);  // properties
     for (DisplayMember& member : members_) {
         if (!member.appliesTo(&object)) continue;
         if (member.method) {
             LuaState::of(stack).pushFunction(stack, member.method);
+            lua_setfield(thread, -3, member.name.c_str());
         } else {
-            lua_pushlightuserdata(stack.raw(), &member);
+            lua_pushlightuserdata(thread, &member);
+            lua_setfield(thread, -2, member.name.c_str());
         }
-        lua_setfield(stack.raw(), -2, member.name.c_str());
     }
+    lua_call(thread, 2, 1);
+    metatable = LuaValue(stack, -1);
 }
 
 }  // namespace brimlake

@@ -69,7 +69,7 @@ std::size_t LuaStack::listLength(int index) const {
 }
 
 DisplayObject* LuaStack::findObject(int index) const {
-    return LuaState::of(*this).proxies().find(lua_topointer(thread_, index));
+    return LuaState::of(*this).proxies().find(*this, index);
 }
 
 void LuaStack::pushElement(int index, std::size_t position) const {

@@ -22,7 +22,9 @@ int callNative(lua_State* thread) {
 int doWork(lua_State* thread) {
     const auto& work = *static_cast<const std::function<void(LuaStack)>*>(lua_touserdata(thread, 1));
     lua_pop(thread, 1);
-    return LuaState::of(LuaStack(thread)).serve(thread, [&](LuaStack stack) {
+    LuaState& state = LuaState::of(LuaStack(thread));
+    return state.serve(thread, [&](LuaStack stack) {
+        if (state.proxies().hasNews()) state.proxies().publish(stack);
         work(stack);
         return 0;
     });
@@ -37,6 +39,7 @@ LuaState::LuaState(LuaLimits limits) : limits_(std::move(limits)), proxies_(std:
     watchdog_ =
         std::make_unique<Watchdog>(main_, [](lua_State* thread, lua_Debug*) { of(LuaStack(thread)).attend(thread); });
     if (const auto error = protect(openSandbox)) throw std::logic_error(*error);
+    if (const auto error = protect([this](LuaStack stack) { proxies_->open(stack); })) throw std::logic_error(*error);
     opened.release();
 }
 
@@ -74,6 +77,16 @@ void LuaState::addMember(DisplayMember member) {
     proxies_->addMember(std::move(member));
 }
 
+void LuaState::flushPlacements() {
+    if (isStopped_) return;
+    if (depth_ > 0) return proxies_->flush(current());
+    protect([this](LuaStack stack) { proxies_->flush(stack); });
+}
+
+void LuaState::afterNative(lua_State* thread) {
+    if (proxies_->hasNews()) proxies_->publish(LuaStack(thread));
+}
+
 void LuaState::pushFunction(LuaStack stack, NativeFunction function) {
     lua_pushlightuserdata(stack.raw(), &functions_.emplace_back(std::move(function)));
     lua_pushcclosure(stack.raw(), callNative, 1);
@@ -98,6 +111,8 @@ std::optional<std::string> LuaState::run(std::string_view source, const char* na
     return protect([&](LuaStack stack) {
         if (!compileText(stack, source, std::string("=") + name)) raise(stack.raw());
         lua_call(stack.raw(), 0, 0);
+        // What the text has placed is shown even before the first frame.
+        proxies_->flush(stack);
     });
 }
 

@@ -52,6 +52,9 @@ public:
     // For tests that compare what compiled code computes with what the interpreter does. It is on from the start.
     void setCompilerOn(bool isOn);
 
+    // Hands what Lua has written to display objects over to the engine. Before anything that looks at the whole stage.
+    void flushPlacements();
+
     // The rest is for the code of this folder.
     static LuaState& of(LuaStack stack);
     LuaStack current() const { return LuaStack(current_); }
@@ -63,7 +66,9 @@ public:
         const Switch running(*this, thread);
         try {
             if (depth_ > deepestNesting) throw std::runtime_error("C stack overflow");
-            return work(LuaStack(thread));
+            const int results = work(LuaStack(thread));
+            afterNative(thread);
+            return results;
         } catch (const std::exception& failure) {
             LuaStack(thread).push(failure.what());
         }
@@ -93,6 +98,8 @@ private:
     static void* allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize);
     [[noreturn]] static void raise(lua_State* thread);
     void addMember(DisplayMember member);
+    // Tells Lua what the engine has changed meanwhile.
+    void afterNative(lua_State* thread);
     void attend(lua_State* thread);
     void askWhetherToStop();
     void stopBecause(StopReason reason);

@@ -129,7 +129,6 @@ void openSandbox(LuaStack stack) {
     lua.library("_G").native("loadstring", loadText);
     lua.library("string").native("find", Finder(Pattern::Unit::byte));
     seedRandom(stack);
-    limitNesting(lua, "coroutine", "resume");
     limitNesting(lua, "table", "sort");
     limitNesting(lua, "string", "format");
     limitNesting(lua, "os", "time");

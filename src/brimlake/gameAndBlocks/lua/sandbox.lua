@@ -5,7 +5,7 @@ local error, pcall, select, tostring, type, loadstring = error, pcall, select, t
 local rawget, rawset = rawget, rawset
 local concat, insert, sort = table.concat, table.insert, table.sort
 local find, sub, rep = string.find, string.sub, string.rep
-local create, resume = coroutine.create, coroutine.resume
+local create, resumeAtOnce = coroutine.create, coroutine.resume
 local floor, ceil, min, max, log = math.floor, math.ceil, math.min, math.max, math.log
 local random = math.random
 
@@ -30,7 +30,7 @@ local modules = {}
 
 function require(name)
     if name == "plugins.noise" then return plugins.perlin end
-    if modules[name] == nil then modules[name] = loadModule(name)(checkIn) end
+    if modules[name] == nil then modules[name] = loadModule(name)(checkIn, resumeAtOnce) end
     return modules[name]
 end
 
@@ -58,6 +58,23 @@ function xpcall(action, handler)
     return finish(pcall(action))
 end
 
+-- Each coroutine that resumes another takes the machine's stack, and LuaJIT sets no limit of its own. The count stays
+-- in Lua, where the clones of a game resume their threads many thousand times a frame.
+local deepestResume, resumeDepth = 200, 0
+
+local function leaveResume(...)
+    resumeDepth = resumeDepth - 1
+    return ...
+end
+
+local function resumeCounted(co, ...)
+    if type(co) ~= "thread" then error("bad argument #1 to 'resume' (coroutine expected)", 2) end
+    if resumeDepth >= deepestResume then error("C stack overflow", 2) end
+    resumeDepth = resumeDepth + 1
+    return leaveResume(resumeAtOnce(co, ...))
+end
+coroutine.resume = resumeCounted
+
 local function passResults(succeeded, ...)
     if not succeeded then error((...), 0) end
     return ...
@@ -65,7 +82,7 @@ end
 
 function coroutine.wrap(body)
     local co = create(body)
-    return function(...) return passResults(resume(co, ...)) end
+    return function(...) return passResults(resumeCounted(co, ...)) end
 end
 
 -- What could run for long without executing any Lua.

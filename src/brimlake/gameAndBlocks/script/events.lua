@@ -3,7 +3,6 @@ local thread = require("plugins.thread")
 
 local events = {}
 
-local create = coroutine.create
 local none = {}
 
 -- `settings.only` is the one subject for which the script runs: an image id or an object id. `settings.store` answers
@@ -19,7 +18,7 @@ local function start(handler, target, subject)
     if handler.only and handler.only ~= subject then return end
     local store = handler.store and handler.store(target)
     if store then store(subject) end
-    thread.start(create(handler.body), target)
+    thread.start(handler.body, target)
 end
 
 -- Those that exist, oldest first. A deleted clone stays in the list until now, so that deleting thousands is quick.
