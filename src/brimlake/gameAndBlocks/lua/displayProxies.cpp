@@ -124,7 +124,8 @@ struct DisplayProxies::Shared final : PlacementWatch {
     std::vector<DisplayObject*> slotObjects{nullptr};
     std::vector<std::uint32_t> freeSlots;
     std::vector<std::uint32_t> news;
-    bool isApplying = false;
+    // The object whose fields are being handed to the engine, which need not hear them again.
+    const DisplayObject* applying = nullptr;
 
     ~Shared() {
         for (DisplayObject* object : slotObjects) {
@@ -161,7 +162,7 @@ struct DisplayProxies::Shared final : PlacementWatch {
     }
 
     void placementChanged(DisplayObject& object) override {
-        if (!isApplying) queue(object.placementTag());
+        if (&object != applying) queue(object.placementTag());
     }
 };
 
@@ -232,7 +233,7 @@ public:
         const std::int32_t changes = std::exchange(slot.changes, 0);
         DisplayObject* object = shared_.slotObjects[number];
         if (!object || !changes) return;
-        shared_.isApplying = true;
+        shared_.applying = object;
         if (changes & position) object->setPosition(slot.x, slot.y);
         if (changes & rotation) object->setRotation(slot.rotation);
         if (changes & scale) object->setScale(slot.xScale, slot.yScale);
@@ -240,7 +241,7 @@ public:
         if (changes & anchor) object->setAnchor(slot.anchorX, slot.anchorY);
         if ((changes & size) && slot.hasOwnSize) object->setSize(slot.width, slot.height);
         if (changes & visibility) object->setVisible(slot.isVisible != 0);
-        shared_.isApplying = false;
+        shared_.applying = nullptr;
         // Opacity is the one that the engine keeps within bounds.
         if (!same(object->alpha(), slot.alpha)) shared_.queue(number);
     }
