@@ -135,6 +135,36 @@ TEST_F(ObjectList, RenameModeRenamesOneObjectAndIgnoresHeaders) {
     EXPECT_EQ(stored().back(), "e");
 }
 
+// A quick second click on a dialog that is closing, or a bouncing mouse button, lands where the dialog still shows.
+TEST_F(ObjectList, AClickOnAClosingDialogNeverOpensTheRowUnderIt) {
+    const std::string longName = "Облако над высокими горами и быстрой рекой";
+    const std::pair<std::function<Spot()>, std::vector<std::string>> cases[] = {
+        {[&] {
+             chooseFromRowMenu("b", Word::rename);
+             type(longName);
+             return Spot(label(app.words[Word::ok]));
+         },
+         {"Background", "a", longName, "c"}},
+        {[&] {
+             tap(inRow("a", "images/menu.png"));
+             return Spot(label(app.words[Word::copy]));
+         },
+         {"Background", "a", longName, "c", "a (1)"}},
+    };
+    project.object("a");
+    project.object("b");
+    project.object("c");
+    open();
+    for (const auto& [openDialog, names] : cases) {
+        const Spot button = openDialog();
+        press(button).release();
+        press(button).release();
+        settle();
+        EXPECT_EQ(app.scene, "objects");
+        EXPECT_EQ(stored(), names);
+    }
+}
+
 TEST_F(ObjectList, ACopyThatFailsHalfWayShowsWhatWasCopied) {
     project.object("a");
     project.object("b");

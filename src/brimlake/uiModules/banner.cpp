@@ -100,6 +100,8 @@ void fadeIn(const Ref<DisplayObject>& object, Tween tween) {
 
 void fadeAway(const Ref<DisplayObject>& object) {
     stopTouches(*object);
+    // What still shows of it is still in the way: a quick second click on its button must not reach what lies beneath.
+    swallowTouches(object);
     transitions().start(object, {.ms = fadeOutMs, .alpha = 0, .onComplete = [object] { object->remove(); }});
 }
 

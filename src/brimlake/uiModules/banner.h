@@ -35,7 +35,7 @@ struct Banner {
     void onTapOutside(Action action) const;
     // Two buttons side by side in the body, for the caller to place.
     BannerButtons addButtons(const Wording& confirm, Action onConfirm, const Wording& decline, Action onDecline) const;
-    // Stops taking touches at once, fades out and removes itself.
+    // Stops acting on touches at once, fades out and removes itself. Until then it keeps them from the screen.
     void close() const;
 };
 
@@ -48,7 +48,8 @@ double tallestBanner();
 // Runs the tween while the object goes from unseen to opaque. It takes touches from the start.
 void fadeIn(const Ref<DisplayObject>& object, Tween tween);
 
-// Takes the touch listeners off the object and all its descendants, fades it out and removes it.
+// Takes the touch listeners off the object and all its descendants, fades it out and removes it. Until it has gone,
+// touches on it are swallowed.
 void fadeAway(const Ref<DisplayObject>& object);
 
 }  // namespace brimlake
