@@ -41,6 +41,7 @@ end
 -- is not a number is left to it as well.
 local position, rotation, scale, alpha, anchor, size, visibility, other = 1, 2, 4, 8, 16, 32, 64, 128
 
+-- Written out field by field: with each name a constant, the compiled loop finds each field at once.
 local function changesOf(object, slot)
     local changes = 0
     local x, y = rawget(object, "x"), rawget(object, "y")
