@@ -116,7 +116,46 @@ TEST_F(Rendering, DrawsABatchBeyondSixteenBitIndices) {
     const Picture picture = plain(red);
     for (int i = 0; i < 20000; ++i) put<Image>({10, 10}, picture);
     put<Image>({100, 100}, picture);
-    expectColors({{{10, 10}, red}, {{100, 100}, red}});
+    // The last of one picture is on top, even a whole draw call after the first.
+    const Color darkRed{0.5, 0, 0};
+    put<Image>({10, 10}, picture)->setTint(darkRed);
+    expectColors({{{10, 10}, darkRed}, {{100, 100}, red}});
+}
+
+// Opaque batches may be drawn out of order, so every kind of neighbour must still stack as the tree says.
+TEST_F(Rendering, StacksOpaqueAndSeeThroughAsTheTreeDoes) {
+    stage()->setBackground(Color::black());
+    const Picture greenPicture = plain(green);
+    const Color darkGreen{0, 0.5, 0};
+    const auto greenSquare = [&](Point at) {
+        auto image = put<Image>(at, greenPicture);
+        image->setSize(40, 40);
+        return image;
+    };
+    // Three squares overlapping by half, the middle one of each kind.
+    const auto row = [&](double y, const std::function<void(Point)>& middle) {
+        square({100, y}, red);
+        middle({120, y});
+        greenSquare({140, y});
+    };
+    row(100, [&](Point at) { square(at, blue); });
+    row(200, [&](Point at) { square(at, blue)->setAlpha(0.5); });
+    row(300, [&](Point at) { put<Rect>(at, 40, 40, blue); });
+    row(400, [&](Point at) { greenSquare(at)->setTint(darkGreen); });  // in one batch with the next
+    row(500, [&](Point at) { put<BlendedSquare>(at, Color{0, 0, 1}, Blend{BlendFactor::one, BlendFactor::one}); });
+
+    expectColors({{{85, 100}, red},
+                  {{105, 100}, blue},
+                  {{125, 100}, green},
+                  {{155, 100}, green},
+                  {{105, 200}, {0.5, 0, 0.5}},
+                  {{125, 200}, green},
+                  {{105, 300}, blue},
+                  {{125, 300}, green},
+                  {{105, 400}, darkGreen},
+                  {{125, 400}, green},
+                  {{105, 500}, {1, 0, 1}},
+                  {{125, 500}, green}});
 }
 
 TEST_F(Rendering, ShowsANewPictureInPlaceOfADeadOne) {

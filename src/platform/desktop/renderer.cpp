@@ -42,6 +42,14 @@ Shader pictureShader(const Needs& needs) {
     return needs.tint ? Shader::tintedPicture : Shader::plainPicture;
 }
 
+// Whether a depth buffer of these bits holds each batch's place apart from its neighbours', with room for rounding.
+bool keepsApart(GLint depthBits, std::size_t batches) {
+    constexpr GLint singlePrecision = 24;
+    constexpr GLint headroom = 2;
+    const GLint usable = std::min(depthBits, singlePrecision) - headroom;
+    return usable > 0 && batches + 1 < (std::size_t(1) << usable);
+}
+
 }  // namespace
 
 Renderer::Renderer() : gl_(*QOpenGLContext::currentContext()->functions()), textures_(gl_) {
@@ -60,40 +68,95 @@ int Renderer::draw(const DrawList& list, QSize target) {
     shaderInUse_.reset();
     gl_.glViewport(0, 0, target.width(), target.height());
     gl_.glClearColor(list.background.red, list.background.green, list.background.blue, 1);
-    gl_.glClear(GL_COLOR_BUFFER_BIT);
+    gl_.glDepthMask(GL_TRUE);
+    gl_.glClearDepthf(1);
+    gl_.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    const std::vector<Step> steps = plan(list);
+    const bool inDepth = keepsApart(depthBits(), steps.size());
     indices_.bind();
     vertices_.bind();
-    gl_.glBufferData(GL_ARRAY_BUFFER, std::span(list.quads).size_bytes(), list.quads.data(), GL_STREAM_DRAW);
+    upload(list, steps, inDepth);
     for (const int attribute : {placeAttribute, colorAttribute, extraAttribute})
         gl_.glEnableVertexAttribArray(attribute);
 
     int calls = 0;
     gl_.glEnable(GL_SCISSOR_TEST);
-    for (const Batch& batch : list.batches) {
-        if (batch.clip.isEmpty()) continue;
-        prepare(batch, std::span(list.quads).subspan(batch.firstQuad, batch.quadCount), target);
-        for (std::size_t done = 0; done < batch.quadCount; done += quadsPerCall, ++calls) {
-            drawQuads(batch.firstQuad + done, std::min(quadsPerCall, batch.quadCount - done));
+    if (inDepth) {
+        gl_.glEnable(GL_DEPTH_TEST);
+        gl_.glDepthFunc(GL_LESS);
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+            if (step->isOpaque) calls += drawStep(*step, target);
         }
+        gl_.glDepthMask(GL_FALSE);
     }
+    for (const Step& step : steps) {
+        if (!inDepth || !step.isOpaque) calls += drawStep(step, target);
+    }
+    gl_.glDepthMask(GL_TRUE);
+    gl_.glDisable(GL_DEPTH_TEST);
     gl_.glDisable(GL_SCISSOR_TEST);
     return calls;
 }
 
-void Renderer::prepare(const Batch& batch, std::span<const Quad> quads, QSize target) {
+std::vector<Renderer::Step> Renderer::plan(const DrawList& list) {
+    std::vector<Step> steps;
+    for (const Batch& batch : list.batches) {
+        if (!batch.clip.isEmpty()) steps.push_back({&batch});
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        Step& step = steps[i];
+        const Batch& batch = *step.batch;
+        const Needs needs = needsOf(std::span(list.quads).subspan(batch.firstQuad, batch.quadCount));
+        if (batch.shading == Shading::roundedBox) {
+            step.shader = Shader::roundedBox;
+        } else if (batch.shading == Shading::flat) {
+            step.shader = Shader::flat;
+            step.isOpaque = !needs.translucency;
+        } else {
+            step.shader = pictureShader(needs);
+            step.isOpaque = !needs.translucency && textures_.find(batch.picture).isOpaque;
+        }
+        step.isOpaque = step.isOpaque && batch.blend == Blend{};
+        step.depth = static_cast<float>(1 - 2 * double(i + 1) / double(steps.size() + 1));
+    }
+    return steps;
+}
+
+GLint Renderer::depthBits() {
+    // The toolkit makes the framebuffer again when the window changes size, so ask each frame.
+    GLint bits = 0;
+    gl_.glGetIntegerv(GL_DEPTH_BITS, &bits);
+    return bits;
+}
+
+void Renderer::upload(const DrawList& list, const std::vector<Step>& steps, bool inDepth) {
+    const auto send = [this](const std::vector<Quad>& quads) {
+        gl_.glBufferData(GL_ARRAY_BUFFER, std::span(quads).size_bytes(), quads.data(), GL_STREAM_DRAW);
+    };
+    if (!inDepth) return send(list.quads);
+    uploaded_.assign(list.quads.begin(), list.quads.end());
+    for (const Step& step : steps) {
+        const auto first = uploaded_.begin() + static_cast<std::ptrdiff_t>(step.batch->firstQuad);
+        if (step.isOpaque) std::reverse(first, first + static_cast<std::ptrdiff_t>(step.batch->quadCount));
+    }
+    send(uploaded_);
+}
+
+int Renderer::drawStep(const Step& step, QSize target) {
+    const Batch& batch = *step.batch;
     const Box& clip = batch.clip;
     gl_.glScissor(static_cast<int>(clip.left), target.height() - static_cast<int>(clip.bottom),
                   static_cast<int>(clip.width()), static_cast<int>(clip.height()));
-    if (batch.shading == Shading::roundedBox) {
-        useShader(Shader::roundedBox, target);
-        return setBlend(batch.blend, false);
+    useShader(step.shader, target);
+    programs_[step.shader]->setUniformValue("depth", step.depth);
+    if (batch.shading == Shading::picture) textures_.bind(batch.picture, batch.smooth);
+    setBlend(batch.blend, step.isOpaque);
+    int calls = 0;
+    for (std::size_t done = 0; done < batch.quadCount; done += quadsPerCall, ++calls) {
+        drawQuads(batch.firstQuad + done, std::min(quadsPerCall, batch.quadCount - done));
     }
-    const Needs needs = needsOf(quads);
-    const bool isFlat = batch.shading == Shading::flat;
-    const bool hasHoles = !isFlat && !textures_.bind(batch.picture, batch.smooth).isOpaque;
-    useShader(isFlat ? Shader::flat : pictureShader(needs), target);
-    setBlend(batch.blend, !needs.translucency && !hasHoles);
+    return calls;
 }
 
 void Renderer::useShader(Shader shader, QSize target) {

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <map>
 #include <span>
+#include <vector>
 
 #include "platform/desktop/shaders.h"
 #include "platform/desktop/textureCache.h"
@@ -13,6 +14,11 @@
 namespace brimlake {
 
 // Every call, the constructor and destructor included, needs the context to be current.
+//
+// Under software OpenGL a crowd of sprites costs what its covered pixels cost. So where the framebuffer has depth, the
+// batches that hide what is beneath them go first, nearest first, and each batch carries its place in the list as its
+// depth: a covered pixel then costs a depth test and nothing more. The see-through ones follow in the list's order.
+// The picture is the same as drawing the list from first to last.
 class Renderer {
 public:
     Renderer();
@@ -23,7 +29,17 @@ public:
     int draw(const DrawList& list, QSize target);
 
 private:
-    void prepare(const Batch& batch, std::span<const Quad> quads, QSize target);
+    struct Step {
+        const Batch* batch;
+        Shader shader = Shader::flat;
+        bool isOpaque = false;  // it replaces every pixel that it touches
+        float depth = 0;        // in clip space, nearer for later batches
+    };
+
+    std::vector<Step> plan(const DrawList& list);
+    GLint depthBits();
+    void upload(const DrawList& list, const std::vector<Step>& steps, bool inDepth);
+    int drawStep(const Step& step, QSize target);
     void useShader(Shader shader, QSize target);
     void setBlend(Blend blend, bool isOpaque);
     void drawQuads(std::size_t first, std::size_t count);
@@ -34,6 +50,8 @@ private:
     QOpenGLBuffer indices_{QOpenGLBuffer::IndexBuffer};
     std::map<Shader, std::unique_ptr<QOpenGLShaderProgram>> programs_;
     std::optional<Shader> shaderInUse_;
+    std::vector<Quad> uploaded_;  // the list's quads, with those of each opaque batch in reverse
+    GLint depthBits_ = 0;
 };
 
 }  // namespace brimlake

@@ -13,6 +13,7 @@ constexpr const char* varyings = R"(
 
 constexpr const char* vertexStage = R"(
     uniform highp vec2 pixelSize;
+    uniform highp float depth;
     attribute highp vec4 vertexPlace;
     attribute lowp vec4 vertexColor;
     attribute highp vec4 vertexExtra;
@@ -20,7 +21,7 @@ constexpr const char* vertexStage = R"(
         uv = vertexPlace.zw;
         color = vertexColor;
         extra = vertexExtra;
-        gl_Position = vec4(vertexPlace.xy * pixelSize + vec2(-1.0, 1.0), 0.0, 1.0);
+        gl_Position = vec4(vertexPlace.xy * pixelSize + vec2(-1.0, 1.0), depth, 1.0);
     }
 )";
 

@@ -13,7 +13,8 @@ enum class Shader { flat, plainPicture, tintedPicture, pictureWithEffects, round
 // In the order of `Vertex`'s members.
 enum VertexAttribute { placeAttribute, colorAttribute, extraAttribute };
 
-// The program has one uniform, "pixelSize": the size of a pixel in clip space.
+// The program has two uniforms: "pixelSize", the size of a pixel in clip space, and "depth", the depth of what it
+// draws.
 std::unique_ptr<QOpenGLShaderProgram> buildProgram(Shader shader);
 
 }  // namespace brimlake

@@ -18,9 +18,14 @@ void TextureCache::dropDead() {
     });
 }
 
-const TextureCache::Texture& TextureCache::bind(const Picture& picture, bool smooth) {
+TextureCache::Texture& TextureCache::entry(const Picture& picture) {
     Texture& texture = textures_[picture.get()];
     if (!texture.name) texture = upload(picture);
+    return texture;
+}
+
+const TextureCache::Texture& TextureCache::bind(const Picture& picture, bool smooth) {
+    Texture& texture = entry(picture);
     gl_.glBindTexture(GL_TEXTURE_2D, texture.name);
 
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;

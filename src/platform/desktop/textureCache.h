@@ -25,9 +25,12 @@ public:
 
     // Call it before each frame: a new picture may have the address of a dead one.
     void dropDead();
+    // Uploads the picture if it is new.
+    const Texture& find(const Picture& picture) { return entry(picture); }
     const Texture& bind(const Picture& picture, bool smooth);
 
 private:
+    Texture& entry(const Picture& picture);
     Texture upload(const Picture& picture);
 
     QOpenGLFunctions& gl_;
