@@ -1,4 +1,7 @@
 // What the toolkit draws of its own, and the keys of a desktop, in each language of the interface.
+#include <chrono>
+#include <thread>
+
 #include "brimlake/settings/settings.h"
 #include "desktop/shadowedEditor.h"
 #include "platform/display/text.h"
@@ -7,6 +10,8 @@
 
 namespace brimlake {
 namespace {
+
+constexpr std::chrono::milliseconds menuFadesOut{300};
 
 class InterfaceLanguage : public ShadowedEditor {
 protected:
@@ -22,6 +27,8 @@ TEST_F(InterfaceLanguage, TheFileDialogSpeaksTheLanguageOfTheInterface) {
     openImportDialog();
     EXPECT_EQ(editor->fileDialogTitle(), "Открыть");
     editor->cancelFileDialog();
+    // The menu that opened the dialog may still be fading out, and until it has gone it keeps clicks to itself.
+    std::this_thread::sleep_for(menuFadesOut);
 
     openTopMenu();
     clickWithoutWaiting(Driver::label("English"));
