@@ -132,8 +132,12 @@ BENCHMARK(exportingALargeProject) {
     // The save dialog opens once the archive is complete.
     const auto saveDialog = [&] { return window.desktop.window().findChild<QFileDialog*>(); };
     window.runUntil([&] { return saveDialog() && saveDialog()->isVisible(); });
+    const std::string saved = window.folder / "Large.brim";
+    saveDialog()->selectFile(QString::fromStdString(saved));
+    // As the user's Save would.
+    static_cast<QDialog*>(saveDialog())->accept();
+    window.runUntil([&] { return disk::isFile(saved); });
     window.run(500);
-    saveDialog()->reject();
     report("The longest frame while a 1 GiB project is exported", frames.ms(), atMost(50, "ms"));
 }
 

@@ -1,5 +1,6 @@
 #include "plugins/export.h"
 
+#include "platform/background.h"
 #include "platform/host.h"
 #include "platform/storage/disk.h"
 #include "plugins/road.h"
@@ -12,8 +13,8 @@ void exportFile(ExportRequest request) {
 
     host().chooseFileToSave(request.name, [request](const std::optional<std::string>& chosen) {
         if (!chosen) return;
-        disk::copyFile(request.path, *chosen);
-        request.listener();
+        inBackground([source = request.path, destination = *chosen] { disk::copyFileAbandonably(source, destination); },
+                     request.listener, request.showBusy ? request.showBusy() : std::function<void()>{});
     });
 }
 

@@ -10,6 +10,9 @@ struct ExportRequest {
     std::string path;                // absolute
     std::string name;                // suggested to the user
     std::function<void()> listener;  // runs once the file is handed over; not after a cancel or a failure
+    // A large file is copied to the chosen place away from the event thread. This shows that the screen waits
+    // meanwhile, and answers what ends that.
+    std::function<std::function<void()>()> showBusy = {};
 };
 
 void exportFile(ExportRequest request);

@@ -138,5 +138,24 @@ TEST_F(Archives, ClosingTheApplicationMidWayLeavesNoHalfProjectOrArchive) {
     EXPECT_EQ(handOvers, 0);
 }
 
+TEST_F(Archives, ClosingTheApplicationWhileAnArchiveIsSavedLeavesNothingWhereItWasToGo) {
+    const ProjectBuilder project;
+    const std::string saved = testHost.outside("again.brim");
+    testHost.holdsBackgroundWork = true;
+    testHost.placesToSave = {saved};
+    funsP::exportProject("project_1", "Game", [this] { ++handOvers; });
+    testHost.finishBackgroundWork();
+    settle();
+    ASSERT_TRUE(testHost.hasBackgroundWork()) << "the copy to the chosen place";
+
+    setAbandoning(true);
+    testHost.finishBackgroundWork();
+    setAbandoning(false);
+    settle();
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    EXPECT_FALSE(std::filesystem::exists(saved + std::string(disk::unfinishedSuffix)));
+    EXPECT_EQ(handOvers, 0);
+}
+
 }  // namespace
 }  // namespace brimlake

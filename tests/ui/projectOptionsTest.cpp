@@ -79,21 +79,24 @@ TEST_F(ProjectOptionsScreen, AnExportCarriesTheNewNameAndOnlyItsSuccessIsAnnounc
     EXPECT_EQ(funsP::readOptions("project_2").name, "Gamma");
 }
 
-TEST_F(ProjectOptionsScreen, WhileTheProjectIsPackedTheScreenTakesNoInputAndThenGoesOn) {
+TEST_F(ProjectOptionsScreen, WhileTheArchiveIsPackedAndThenSavedTheScreenTakesNoInputAndThenGoesOn) {
     open();
     testHost.holdsBackgroundWork = true;
     const std::string saved = testHost.outside("Beta.brim");
     testHost.placesToSave = {saved};
     choose(Word::exportProject);
-    EXPECT_TRUE(shows(app.words[Word::packingProject]));
-    choose(Word::deleteProject);
-    pressKey(keys::back);
-    EXPECT_EQ(app.scene, "options");
-    EXPECT_FALSE(shows(app.words[Word::deleteProjectQuestion]));
+    for (const WordId doing : {Word::packingProject, Word::savingArchive}) {
+        EXPECT_TRUE(shows(app.words[doing]));
+        choose(Word::deleteProject);
+        pressKey(keys::back);
+        EXPECT_EQ(app.scene, "options");
+        EXPECT_FALSE(shows(app.words[Word::deleteProjectQuestion]));
+        EXPECT_FALSE(disk::isFile(saved));
 
-    testHost.finishBackgroundWork();
-    settle();
-    EXPECT_FALSE(shows(app.words[Word::packingProject]));
+        testHost.finishBackgroundWork();
+        settle();
+        EXPECT_FALSE(shows(app.words[doing]));
+    }
     EXPECT_TRUE(disk::isFile(saved));
     pressKey(keys::back);
     EXPECT_EQ(app.scene, "projects");

@@ -14,6 +14,7 @@
 #include "platform/storage/zip.h"
 #include "plugins/export.h"
 #include "plugins/import.h"
+#include "words/browser.h"
 #include "words/common.h"
 
 namespace brimlake::funsP {
@@ -21,8 +22,8 @@ namespace brimlake::funsP {
 namespace {
 
 // Shows the screen busy now, and answers what ends that.
-Action busyFor(const ShowBusy& showBusy) {
-    return showBusy ? showBusy() : Action{};
+Action busyFor(const ShowBusy& showBusy, WordId doing) {
+    return showBusy ? showBusy(doing) : Action{};
 }
 
 constexpr const char* importStaging = "importfile.zip";
@@ -68,7 +69,7 @@ void importStaged(const std::function<void(const ProjectEntry&)>& done, const Sh
         enterProject(*settings, project);
         done(project);
     };
-    inBackground<Unpacked>(unpack, list, busyFor(showBusy));
+    inBackground<Unpacked>(unpack, list, busyFor(showBusy, Word::unpackingProject));
 }
 
 // A device may still be copying the picked file when the user starts a game, which keeps everyone from the store.
@@ -87,7 +88,7 @@ void packProject(const std::string& project, const std::string& name, const std:
     writeOptions(project, options);
     const auto compression = utils.onDesktopRoad() ? zip::Compression::deflate : zip::Compression::none;
     inBackground([folder = onDisk(project), archive, compression] { zip::pack(folder, archive, compression); },
-                 std::move(packed), busyFor(showBusy));
+                 std::move(packed), busyFor(showBusy, Word::packingProject));
 }
 
 // A slash in a project's name would send the dialog to another folder.
@@ -123,11 +124,12 @@ void importProject(std::function<void(const ProjectEntry&)> done, ShowBusy showB
 void exportProject(const std::string& project, const std::string& name, std::function<void()> handedOver,
                    ShowBusy showBusy) {
     const std::string archive = absolutePath(temporaryFile(exportStaging));
-    packProject(project, name, archive, showBusy, [archive, name, handedOver] {
-        handOverArchive(archive, name, [archive, handedOver] {
+    packProject(project, name, archive, showBusy, [archive, name, handedOver, showBusy] {
+        const auto removeArchive = [archive, handedOver] {
             disk::removeQuietly(archive);
             if (handedOver) handedOver();
-        });
+        };
+        handOverArchive(archive, name, removeArchive, showBusy);
     });
 }
 
@@ -137,8 +139,10 @@ void exportForBuilder(const std::string& project, const std::string& name,
     packProject(project, name, archive, showBusy, [archive, packed] { packed(archive); });
 }
 
-void handOverArchive(const std::string& archive, const std::string& name, std::function<void()> handedOver) {
-    plugins::exportFile({archive, suggestedFileName(name), std::move(handedOver)});
+void handOverArchive(const std::string& archive, const std::string& name, std::function<void()> handedOver,
+                     ShowBusy showBusy) {
+    plugins::exportFile({archive, suggestedFileName(name), std::move(handedOver),
+                         [showBusy = std::move(showBusy)] { return busyFor(showBusy, Word::savingArchive); }});
 }
 
 }  // namespace brimlake::funsP

@@ -67,17 +67,17 @@ private:
             const auto built = [this, archive](const std::string& package) { announce(package, archive); };
             inBackground<std::string>(std::move(work), whileAlive(screen_.chrome, built), over);
         };
-        funsP::exportForBuilder(project_.id, project_.name, whileAlive(screen_.chrome, packed),
-                                [this] { return coverWhileBusy(screen_, Word::packingProject); });
+        funsP::exportForBuilder(project_.id, project_.name, whileAlive(screen_.chrome, packed), busyCover(screen_));
     }
 
     // The desktop also offers the project's archive. A save dialog that came unasked would pass for the game's.
     void announce(const std::string& package, const std::string& archive) const {
         const std::string news = app.words.filled(Word::packageReady, "folder", package);
         if (!utils.onDesktopRoad()) return showMessage(news);
-        newBannerQuestion(news + "\n\n" + app.words[Word::saveArchiveToo], [archive, name = project_.name](bool isOk) {
-            if (isOk) funsP::handOverArchive(archive, name);
-        });
+        newBannerQuestion(news + "\n\n" + app.words[Word::saveArchiveToo],
+                          [archive, name = project_.name, screen = screen_](bool isOk) {
+                              if (isOk) funsP::handOverArchive(archive, name, {}, busyCover(screen));
+                          });
     }
 
     Screen screen_;

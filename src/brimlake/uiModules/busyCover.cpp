@@ -55,4 +55,8 @@ Action coverWhileBusy(const Screen& screen, const Wording& caption) {
     };
 }
 
+funsP::ShowBusy busyCover(const Screen& screen) {
+    return [screen](WordId doing) { return coverWhileBusy(screen, doing); };
+}
+
 }  // namespace brimlake

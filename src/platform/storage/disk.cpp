@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/background.h"
 #include "platform/storage/diskSteps.h"
 
 namespace brimlake::disk {
@@ -81,6 +82,15 @@ void copyFile(const std::string& source, const std::string& destination, Flush f
     NewFile file(destination);
     file.appendFile(source);
     file.commit(flush);
+}
+
+void copyFileAbandonably(const std::string& source, const std::string& destination) {
+    NewFile file(destination);
+    readInPieces(source, [&file](std::string_view piece) {
+        throwIfAbandoned();
+        file.append(piece);
+    });
+    file.commit(Flush::now);
 }
 
 void copyFolder(const std::string& source, const std::string& destination, Clash clash) {

@@ -65,6 +65,9 @@ private:
 
 void replaceFile(const std::string& path, std::string_view bytes, Flush flush = Flush::now);
 void copyFile(const std::string& source, const std::string& destination, Flush flush = Flush::now);
+// The same copy as work for the background (background.h): it gives up between two pieces when the application
+// closes, and then leaves nothing at the destination.
+void copyFileAbandonably(const std::string& source, const std::string& destination);
 // What a copy does where the destination already has something of the same name.
 enum class Clash { replace, keep };
 // Copies a tree into `destination`, empty folders included. Links are left out.

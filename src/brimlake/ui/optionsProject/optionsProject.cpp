@@ -63,8 +63,7 @@ private:
 
     void exportArchive() const {
         funsP::exportProject(
-            project_.id, listedName(), [] { funsP::toast(app.words[Word::exportFinished]); },
-            [screen = screen_] { return coverWhileBusy(screen, Word::packingProject); });
+            project_.id, listedName(), [] { funsP::toast(app.words[Word::exportFinished]); }, busyCover(screen_));
         funsP::toast(app.words[Word::exportStarted]);
     }
 

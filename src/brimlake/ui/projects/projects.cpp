@@ -107,7 +107,7 @@ private:
                 rebuild();
                 funsP::toast(app.words[Word::projectImported]);
             },
-            [screen = screen_] { return coverWhileBusy(screen, Word::unpackingProject); });
+            busyCover(screen_));
     }
 
     std::vector<ProjectEntry> projects_;
