@@ -73,7 +73,11 @@ TEST_F(ProjectOptionsScreen, AnExportCarriesTheNewNameAndOnlyItsSuccessIsAnnounc
 
     failWritesTo("nothing");
     testHost.placesToSave = {testHost.outside("Gamma.brim")};
+    testHost.holdsBackgroundWork = true;
     choose(Word::exportProject);
+    EXPECT_THAT(testHost.toasts, IsEmpty()) << "the project is not packed yet";
+    testHost.finishBackgroundWork();
+    settle();
     EXPECT_THAT(testHost.toasts, ElementsAre(app.words[Word::exportStarted], app.words[Word::exportFinished]));
     fill(note, "Later");
     EXPECT_EQ(funsP::readOptions("project_2").name, "Gamma");

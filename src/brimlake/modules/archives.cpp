@@ -125,6 +125,8 @@ void exportProject(const std::string& project, const std::string& name, std::fun
                    ShowBusy showBusy) {
     const std::string archive = absolutePath(temporaryFile(exportStaging));
     packProject(project, name, archive, showBusy, [archive, name, handedOver, showBusy] {
+        // A device's share sheet comes up by itself, and this says why.
+        toast(app.words[Word::exportStarted]);
         const auto removeArchive = [archive, handedOver] {
             disk::removeQuietly(archive);
             if (handedOver) handedOver();

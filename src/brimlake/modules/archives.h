@@ -23,8 +23,8 @@ using ShowBusy = std::function<std::function<void()>(WordId doing)>;
 void importProject(std::function<void(const ProjectEntry&)> done, ShowBusy showBusy = {});
 
 // Writes `name` into the project's stored options (a screen that holds a copy of them should set it too), packs the
-// project and hands the archive to the user. `handedOver` does not run when the user cancels. The screen shows that it
-// waits while the archive is packed, and again while it is saved.
+// project and hands the archive to the user, with a toast on a device once it is packed. `handedOver` does not run
+// when the user cancels. The screen shows that it waits while the archive is packed, and again while it is saved.
 void exportProject(const std::string& project, const std::string& name, std::function<void()> handedOver,
                    ShowBusy showBusy = {});
 

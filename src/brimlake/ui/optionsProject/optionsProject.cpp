@@ -64,7 +64,6 @@ private:
     void exportArchive() const {
         funsP::exportProject(
             project_.id, listedName(), [] { funsP::toast(app.words[Word::exportFinished]); }, busyCover(screen_));
-        funsP::toast(app.words[Word::exportStarted]);
     }
 
     void askToDelete() const {
