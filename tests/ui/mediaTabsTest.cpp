@@ -93,6 +93,30 @@ TEST_F(MediaTabs, OneSoundPlaysAtATimeUntilItEndsOrTheTabIsLeft) {
     EXPECT_THAT(audible(), IsEmpty());
 }
 
+TEST_F(MediaTabs, ASoundIsDecodedAwayFromTheScreenAndStartsOnlyIfStillWanted) {
+    cat.sound("a", fakeMedium(60)).sound("b", fakeMedium(60));
+    testHost.holdsBackgroundWork = true;
+    open(MediaKind::sound);
+    tap(inRow("a", "images/play.png"));
+    EXPECT_TRUE(inRow("a", "images/stop.png"));
+    EXPECT_THAT(audible(), IsEmpty());
+    testHost.finishBackgroundWork();
+    EXPECT_THAT(audible(), ElementsAre(file(MediaKind::sound, 1)));
+
+    tap(inRow("a", "images/stop.png"));
+    tap(inRow("a", "images/play.png"));
+    tap(inRow("b", "images/play.png"));
+    testHost.finishBackgroundWork();
+    EXPECT_THAT(audible(), ElementsAre(file(MediaKind::sound, 2))) << "a was given up while it was decoded";
+    EXPECT_TRUE(inRow("a", "images/play.png"));
+
+    tap(inRow("b", "images/stop.png"));
+    tap(inRow("a", "images/play.png"));
+    switchTo(MediaKind::image);
+    testHost.finishBackgroundWork();
+    EXPECT_THAT(audible(), IsEmpty());
+}
+
 TEST_F(MediaTabs, OneVideoPlaysAtATimeAndLoops) {
     cat.video("a", fakeMedium(65)).video("b", fakeMedium(2));
     open(MediaKind::video);

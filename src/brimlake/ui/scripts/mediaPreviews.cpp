@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <utility>
 
 #include "brimlake/modules/saveFiles.h"
 #include "brimlake/ui/spriteViewer.h"
 #include "brimlake/uiModules/missingPicture.h"
 #include "brimlake/uiModules/pressable.h"
+#include "platform/background.h"
 #include "platform/display/image.h"
 #include "platform/display/text.h"
 #include "platform/engine.h"
@@ -44,14 +46,26 @@ private:
                          .slop = anyMoveSlop});
     }
 
+    // A long sound takes a while to decode, so the stop icon shows at once and the sound starts once it is ready,
+    // unless it has been stopped, or another one started, meanwhile.
     void toggle(const Ref<Image>& icon, const std::string& path) {
         const bool wasPlaying = icon == playingIcon_;
         stop();
         if (wasPlaying) return;
-        const auto sound = host().audio().load(documentFile(path));
-        icon->setFile(resourceFile(sound ? stopPicture : missingFile));
-        if (!sound) return;
+        icon->setFile(resourceFile(stopPicture));
         playingIcon_ = icon;
+        const auto start = [this, icon, play = ++lastPlay_](std::shared_ptr<Sound> sound) {
+            if (play == lastPlay_ && icon == playingIcon_) startDecoded(icon, sound);
+        };
+        inBackground<std::shared_ptr<Sound>>(host().audio().loader(documentFile(path)),
+                                             whileAlive(page_.content, start));
+    }
+
+    void startDecoded(const Ref<Image>& icon, const std::shared_ptr<Sound>& sound) {
+        if (!sound) {
+            playingIcon_ = nullptr;
+            return icon->setFile(resourceFile(missingFile));
+        }
         channel_ = host().audio().play(sound);
         watcher_ = timers().every(page_.content, frameMs, [this] {
             if (!host().audio().isActive(channel_)) stop();
@@ -61,7 +75,7 @@ private:
     void stop() {
         if (!playingIcon_) return;
         watcher_.cancel();
-        host().audio().stop(channel_);
+        host().audio().stop(std::exchange(channel_, noChannel));
         if (!playingIcon_->isRemoved()) playingIcon_->setFile(resourceFile(playPicture));
         playingIcon_ = nullptr;
     }
@@ -70,6 +84,8 @@ private:
     Ref<Image> playingIcon_;
     Channel channel_ = noChannel;
     Timer watcher_;
+    // Tells the decoded sound that a tap still wants from those that were stopped while they were decoded.
+    int lastPlay_ = 0;
 };
 
 class VideoPreviews : public MediaPreviews {
