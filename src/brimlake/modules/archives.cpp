@@ -127,8 +127,9 @@ void exportProject(const std::string& project, const std::string& name, std::fun
     packProject(project, name, archive, showBusy, [archive, name, handedOver, showBusy] {
         // A device's share sheet comes up by itself, and this says why.
         toast(app.words[Word::exportStarted]);
+        // Deleting a large file takes a while too.
         const auto removeArchive = [archive, handedOver] {
-            disk::removeQuietly(archive);
+            inBackground([archive] { disk::removeQuietly(archive); }, {});
             if (handedOver) handedOver();
         };
         handOverArchive(archive, name, removeArchive, showBusy);
