@@ -1,11 +1,10 @@
 #include "brimlake/gameAndBlocks/lua/displayProxies.h"
 
-#include <cmath>
-#include <cstddef>
 #include <lua.hpp>
 #include <utility>
 
 #include "brimlake/gameAndBlocks/lua/luaState.h"
+#include "brimlake/gameAndBlocks/lua/placementSlot.h"
 #include "brimlake/gameAndBlocks/lua/sandbox.h"
 #include "platform/core/files.h"
 
@@ -14,79 +13,6 @@ namespace {
 
 // A game object has about this many fields besides its placement.
 constexpr int expectedFields = 32;
-
-// One object's placement as Lua and the engine last agreed on it. displayProxies.lua declares the same layout.
-struct PlacementSlot {
-    double x, y, rotation, xScale, yScale, alpha, anchorX, anchorY, width, height;
-    std::int32_t isVisible, hasOwnSize;
-    // What the flush loop found written since, in the bits below.
-    std::int32_t changes;
-    std::int32_t isQueued;
-};
-static_assert(sizeof(PlacementSlot) == 96 && offsetof(PlacementSlot, changes) == 88);
-
-constexpr const char* slotDeclaration = R"(typedef struct {
-    double x, y, rotation, xScale, yScale, alpha, anchorX, anchorY, width, height;
-    int32_t isVisible, hasOwnSize, changes, isQueued;
-} placementSlot;)";
-
-enum Change : std::int32_t {
-    position = 1,
-    rotation = 2,
-    scale = 4,
-    alpha = 8,
-    anchor = 16,
-    size = 32,
-    visibility = 64,
-    // Something that is no number: every field is looked at again.
-    other = 128,
-    everything = 255,
-};
-
-struct Field {
-    const char* name;
-    double PlacementSlot::*value;
-    Change change;
-};
-
-// In the order of the slot. `isVisible` is apart, being no number.
-constexpr Field numberFields[] = {
-    {"x", &PlacementSlot::x, position},
-    {"y", &PlacementSlot::y, position},
-    {"rotation", &PlacementSlot::rotation, rotation},
-    {"xScale", &PlacementSlot::xScale, scale},
-    {"yScale", &PlacementSlot::yScale, scale},
-    {"alpha", &PlacementSlot::alpha, alpha},
-    {"anchorX", &PlacementSlot::anchorX, anchor},
-    {"anchorY", &PlacementSlot::anchorY, anchor},
-    {"width", &PlacementSlot::width, size},
-    {"height", &PlacementSlot::height, size},
-};
-
-bool isSizeField(const Field& field) {
-    return field.change == size;
-}
-
-bool same(double a, double b) {
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-
-PlacementSlot slotOf(const DisplayObject& object) {
-    return {.x = object.x(),
-            .y = object.y(),
-            .rotation = object.rotation(),
-            .xScale = object.xScale(),
-            .yScale = object.yScale(),
-            .alpha = object.alpha(),
-            .anchorX = object.anchor().x,
-            .anchorY = object.anchor().y,
-            .width = object.hasOwnSize() ? object.width() : 0,
-            .height = object.hasOwnSize() ? object.height() : 0,
-            .isVisible = object.isVisible(),
-            .hasOwnSize = object.hasOwnSize(),
-            .changes = 0,
-            .isQueued = 0};
-}
 
 // The metamethods pass the property, which is known to apply to the object's class.
 int readProperty(lua_State* thread) {
@@ -143,7 +69,7 @@ struct DisplayProxies::Shared final : PlacementWatch {
             number = freeSlots.back();
             freeSlots.pop_back();
         }
-        slots[number] = slotOf(object);
+        slots[number] = placementOf(object);
         slotObjects[number] = &object;
         object.watchPlacement(this, number);
         return number;
@@ -174,8 +100,8 @@ public:
     // Writes every field of a new table.
     void fill(std::uint32_t number) {
         const PlacementSlot& slot = shared_.slots[number];
-        for (const Field& field : numberFields) {
-            if (isSizeField(field) && !slot.hasOwnSize) continue;
+        for (const PlacementField& field : placementNumbers) {
+            if (!appliesTo(field, slot)) continue;
             setField(field.name, [&] { lua_pushnumber(thread_, slot.*field.value); });
         }
         setField("isVisible", [&] { lua_pushboolean(thread_, slot.isVisible); });
@@ -187,10 +113,10 @@ public:
         slot.isQueued = 0;
         const DisplayObject* object = shared_.slotObjects[number];
         if (!object) return clear(number);
-        const PlacementSlot now = slotOf(*object);
-        for (const Field& field : numberFields) {
-            if (isSizeField(field) && !slot.hasOwnSize) continue;
-            if (same(slot.*field.value, now.*field.value)) continue;
+        const PlacementSlot now = placementOf(*object);
+        for (const PlacementField& field : placementNumbers) {
+            if (!appliesTo(field, slot)) continue;
+            if (samePlacement(slot.*field.value, now.*field.value)) continue;
             slot.*field.value = now.*field.value;
             setField(field.name, [&] { lua_pushnumber(thread_, now.*field.value); });
         }
@@ -203,8 +129,8 @@ public:
     // Takes every field as it stands in the table. A text that reads as a number is one; anything else is put back.
     void take(std::uint32_t number) {
         PlacementSlot& slot = shared_.slots[number];
-        for (const Field& field : numberFields) {
-            if (isSizeField(field) && !slot.hasOwnSize) continue;
+        for (const PlacementField& field : placementNumbers) {
+            if (!appliesTo(field, slot)) continue;
             lua_pushstring(thread_, field.name);
             lua_rawget(thread_, -2);
             int isNumber = 0;
@@ -212,7 +138,7 @@ public:
             const bool isNumeric = isNumber && lua_type(thread_, -1) == LUA_TNUMBER;
             lua_pop(thread_, 1);
             if (isNumber) {
-                if (!same(slot.*field.value, value)) slot.changes |= field.change;
+                if (!samePlacement(slot.*field.value, value)) slot.changes |= field.change;
                 slot.*field.value = value;
             }
             if (!isNumeric) setField(field.name, [&] { lua_pushnumber(thread_, slot.*field.value); });
@@ -222,7 +148,7 @@ public:
         const bool isBoolean = lua_type(thread_, -1) == LUA_TBOOLEAN;
         const bool isVisible = lua_toboolean(thread_, -1);
         lua_pop(thread_, 1);
-        if (isVisible != (slot.isVisible != 0)) slot.changes |= visibility;
+        if (isVisible != (slot.isVisible != 0)) slot.changes |= shownOrHidden;
         slot.isVisible = isVisible;
         if (!isBoolean) setField("isVisible", [&] { lua_pushboolean(thread_, isVisible); });
     }
@@ -234,16 +160,16 @@ public:
         DisplayObject* object = shared_.slotObjects[number];
         if (!object || !changes) return;
         shared_.applying = object;
-        if (changes & position) object->setPosition(slot.x, slot.y);
-        if (changes & rotation) object->setRotation(slot.rotation);
-        if (changes & scale) object->setScale(slot.xScale, slot.yScale);
-        if (changes & alpha) object->setAlpha(slot.alpha);
-        if (changes & anchor) object->setAnchor(slot.anchorX, slot.anchorY);
-        if ((changes & size) && slot.hasOwnSize) object->setSize(slot.width, slot.height);
-        if (changes & visibility) object->setVisible(slot.isVisible != 0);
+        if (changes & placedAt) object->setPosition(slot.x, slot.y);
+        if (changes & turned) object->setRotation(slot.rotation);
+        if (changes & scaled) object->setScale(slot.xScale, slot.yScale);
+        if (changes & faded) object->setAlpha(slot.alpha);
+        if (changes & anchored) object->setAnchor(slot.anchorX, slot.anchorY);
+        if ((changes & resized) && slot.hasOwnSize) object->setSize(slot.width, slot.height);
+        if (changes & shownOrHidden) object->setVisible(slot.isVisible != 0);
         shared_.applying = nullptr;
         // Opacity is the one that the engine keeps within bounds.
-        if (!same(object->alpha(), slot.alpha)) shared_.queue(number);
+        if (!samePlacement(object->alpha(), slot.alpha)) shared_.queue(number);
     }
 
 private:
@@ -255,7 +181,7 @@ private:
     }
 
     void clear(std::uint32_t number) {
-        for (const Field& field : numberFields) setField(field.name, [&] { lua_pushnil(thread_); });
+        for (const PlacementField& field : placementNumbers) setField(field.name, [&] { lua_pushnil(thread_); });
         setField("isVisible", [&] { lua_pushnil(thread_); });
         shared_.slots[number] = {};
         shared_.freeSlots.push_back(number);
@@ -271,18 +197,27 @@ DisplayProxies::~DisplayProxies() = default;
 
 void DisplayProxies::open(LuaStack stack) {
     lua_State* thread = stack.raw();
-    const auto source = findResource("lua/brimlake/gameAndBlocks/lua/displayProxies.lua");
-    if (!compileText(stack, source.value(), "=proxies")) lua_error(thread);
     lua_pushcfunction(thread, luaopen_ffi);
     lua_call(thread, 0, 1);
-    lua_pushstring(thread, slotDeclaration);
+    const int ffi = lua_gettop(thread);
+
+    const auto source = findResource("lua/brimlake/gameAndBlocks/lua/displayProxies.lua");
+    if (!compileText(stack, source.value(), "=proxies")) lua_error(thread);
+    lua_pushvalue(thread, ffi);
+    stack.push(placementSlotDeclaration());
     lua_pushcfunction(thread, readProperty);
     lua_pushcfunction(thread, writeProperty);
-    lua_call(thread, 4, 3);
+    lua_call(thread, 4, 2);
     tables_ = LuaValue(stack, -1);
-    flushAll_ = LuaValue(stack, -2);
-    makeMetatable_ = LuaValue(stack, -3);
-    lua_pop(thread, 3);
+    makeMetatable_ = LuaValue(stack, -2);
+    lua_pop(thread, 2);
+
+    if (!compileText(stack, placementFlushSource(), "=flush")) lua_error(thread);
+    lua_pushvalue(thread, ffi);
+    tables_.pushOnto(stack);
+    lua_call(thread, 2, 1);
+    flushAll_ = LuaValue(stack, -1);
+    lua_pop(thread, 2);
 }
 
 void DisplayProxies::push(LuaStack stack, const Ref<DisplayObject>& object) {
@@ -359,7 +294,7 @@ void DisplayProxies::flush(LuaStack stack) {
     for (std::uint32_t number = 1; number < shared_->slots.size(); ++number) {
         const std::int32_t changes = shared_->slots[number].changes;
         if (!changes) continue;
-        if (changes & other) {
+        if (changes & notANumber) {
             shared_->slots[number].changes = 0;
             lua_rawgeti(thread, -1, static_cast<int>(number));
             mirror.take(number);
