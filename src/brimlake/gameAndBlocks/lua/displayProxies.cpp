@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "brimlake/gameAndBlocks/lua/luaState.h"
-#include "brimlake/gameAndBlocks/lua/placementSlot.h"
+#include "brimlake/gameAndBlocks/lua/placementMirror.h"
 #include "brimlake/gameAndBlocks/lua/sandbox.h"
 #include "platform/core/files.h"
 
@@ -42,156 +42,7 @@ int writeProperty(lua_State* thread) {
 
 }  // namespace
 
-// The slots, and what the engine has changed since Lua last heard.
-struct DisplayProxies::Shared final : PlacementWatch {
-    std::unordered_map<const void*, Ref<DisplayObject>> objects;
-    // Slot 0 is never used, so that a tag of 0 is none.
-    std::vector<PlacementSlot> slots{1};
-    std::vector<DisplayObject*> slotObjects{nullptr};
-    std::vector<std::uint32_t> freeSlots;
-    std::vector<std::uint32_t> news;
-    // The object whose fields are being handed to the engine, which need not hear them again.
-    const DisplayObject* applying = nullptr;
-
-    ~Shared() {
-        for (DisplayObject* object : slotObjects) {
-            if (object) object->watchPlacement(nullptr);
-        }
-    }
-
-    std::uint32_t take(DisplayObject& object) {
-        std::uint32_t number = 0;
-        if (freeSlots.empty()) {
-            number = static_cast<std::uint32_t>(slots.size());
-            slots.emplace_back();
-            slotObjects.push_back(nullptr);
-        } else {
-            number = freeSlots.back();
-            freeSlots.pop_back();
-        }
-        slots[number] = placementOf(object);
-        slotObjects[number] = &object;
-        object.watchPlacement(this, number);
-        return number;
-    }
-
-    void retire(DisplayObject& object) {
-        const std::uint32_t number = object.placementTag();
-        object.watchPlacement(nullptr);
-        slotObjects[number] = nullptr;
-        queue(number);
-    }
-
-    void queue(std::uint32_t number) {
-        if (std::exchange(slots[number].isQueued, 1)) return;
-        news.push_back(number);
-    }
-
-    void placementChanged(DisplayObject& object) override {
-        if (&object != applying) queue(object.placementTag());
-    }
-};
-
-// Reads and writes one proxy's fields. The table is on top of the stack.
-class DisplayProxies::Mirror {
-public:
-    Mirror(Shared& shared, LuaStack stack) : shared_(shared), thread_(stack.raw()) {}
-
-    // Writes every field of a new table.
-    void fill(std::uint32_t number) {
-        const PlacementSlot& slot = shared_.slots[number];
-        for (const PlacementField& field : placementNumbers) {
-            if (!appliesTo(field, slot)) continue;
-            setField(field.name, [&] { lua_pushnumber(thread_, slot.*field.value); });
-        }
-        setField("isVisible", [&] { lua_pushboolean(thread_, slot.isVisible); });
-    }
-
-    // Brings the table up to the engine's values, or clears it for a removed object.
-    void publish(std::uint32_t number) {
-        PlacementSlot& slot = shared_.slots[number];
-        slot.isQueued = 0;
-        const DisplayObject* object = shared_.slotObjects[number];
-        if (!object) return clear(number);
-        const PlacementSlot now = placementOf(*object);
-        for (const PlacementField& field : placementNumbers) {
-            if (!appliesTo(field, slot)) continue;
-            if (samePlacement(slot.*field.value, now.*field.value)) continue;
-            slot.*field.value = now.*field.value;
-            setField(field.name, [&] { lua_pushnumber(thread_, now.*field.value); });
-        }
-        if (slot.isVisible != now.isVisible) {
-            slot.isVisible = now.isVisible;
-            setField("isVisible", [&] { lua_pushboolean(thread_, now.isVisible); });
-        }
-    }
-
-    // Takes every field as it stands in the table. A text that reads as a number is one; anything else is put back.
-    void take(std::uint32_t number) {
-        PlacementSlot& slot = shared_.slots[number];
-        for (const PlacementField& field : placementNumbers) {
-            if (!appliesTo(field, slot)) continue;
-            lua_pushstring(thread_, field.name);
-            lua_rawget(thread_, -2);
-            int isNumber = 0;
-            const double value = lua_type(thread_, -1) == LUA_TNIL ? 0 : lua_tonumberx(thread_, -1, &isNumber);
-            const bool isNumeric = isNumber && lua_type(thread_, -1) == LUA_TNUMBER;
-            lua_pop(thread_, 1);
-            if (isNumber) {
-                if (!samePlacement(slot.*field.value, value)) slot.changes |= field.change;
-                slot.*field.value = value;
-            }
-            if (!isNumeric) setField(field.name, [&] { lua_pushnumber(thread_, slot.*field.value); });
-        }
-        lua_pushliteral(thread_, "isVisible");
-        lua_rawget(thread_, -2);
-        const bool isBoolean = lua_type(thread_, -1) == LUA_TBOOLEAN;
-        const bool isVisible = lua_toboolean(thread_, -1);
-        lua_pop(thread_, 1);
-        if (isVisible != (slot.isVisible != 0)) slot.changes |= shownOrHidden;
-        slot.isVisible = isVisible;
-        if (!isBoolean) setField("isVisible", [&] { lua_pushboolean(thread_, isVisible); });
-    }
-
-    // Hands the slot's changes to the engine. What the engine makes of them (an opacity above 1) is published back.
-    void apply(std::uint32_t number) {
-        PlacementSlot& slot = shared_.slots[number];
-        const std::int32_t changes = std::exchange(slot.changes, 0);
-        DisplayObject* object = shared_.slotObjects[number];
-        if (!object || !changes) return;
-        shared_.applying = object;
-        if (changes & placedAt) object->setPosition(slot.x, slot.y);
-        if (changes & turned) object->setRotation(slot.rotation);
-        if (changes & scaled) object->setScale(slot.xScale, slot.yScale);
-        if (changes & faded) object->setAlpha(slot.alpha);
-        if (changes & anchored) object->setAnchor(slot.anchorX, slot.anchorY);
-        if ((changes & resized) && slot.hasOwnSize) object->setSize(slot.width, slot.height);
-        if (changes & shownOrHidden) object->setVisible(slot.isVisible != 0);
-        shared_.applying = nullptr;
-        // Opacity is the one that the engine keeps within bounds.
-        if (!samePlacement(object->alpha(), slot.alpha)) shared_.queue(number);
-    }
-
-private:
-    template <typename Push>
-    void setField(const char* name, const Push& pushValue) {
-        lua_pushstring(thread_, name);
-        pushValue();
-        lua_rawset(thread_, -3);
-    }
-
-    void clear(std::uint32_t number) {
-        for (const PlacementField& field : placementNumbers) setField(field.name, [&] { lua_pushnil(thread_); });
-        setField("isVisible", [&] { lua_pushnil(thread_); });
-        shared_.slots[number] = {};
-        shared_.freeSlots.push_back(number);
-    }
-
-    Shared& shared_;
-    lua_State* thread_;
-};
-
-DisplayProxies::DisplayProxies() : shared_(std::make_shared<Shared>()) {}
+DisplayProxies::DisplayProxies() : shared_(std::make_shared<PlacementSlots>()) {}
 
 DisplayProxies::~DisplayProxies() = default;
 
@@ -239,7 +90,7 @@ void DisplayProxies::push(LuaStack stack, const Ref<DisplayObject>& object) {
     lua_rawseti(thread, -3, static_cast<int>(number));
     lua_remove(thread, -2);
     shared_->objects.emplace(table, object);
-    Mirror(*shared_, stack).fill(number);
+    PlacementMirror(*shared_, stack).fill(number);
     object->onRemoved([weakShared = std::weak_ptr(shared_), table, address = object.get()] {
         const auto shared = weakShared.lock();
         if (!shared) return;
@@ -253,7 +104,7 @@ DisplayObject* DisplayProxies::find(LuaStack stack, int index) {
     if (pair == shared_->objects.end()) return nullptr;
     DisplayObject* object = pair->second.get();
     lua_pushvalue(stack.raw(), index);
-    Mirror mirror(*shared_, stack);
+    PlacementMirror mirror(*shared_, stack);
     mirror.take(object->placementTag());
     mirror.apply(object->placementTag());
     lua_pop(stack.raw(), 1);
@@ -271,7 +122,7 @@ void DisplayProxies::publish(LuaStack stack) {
     while (!shared_->news.empty()) {
         for (const std::uint32_t number : std::exchange(shared_->news, {})) {
             lua_rawgeti(thread, -1, static_cast<int>(number));
-            if (lua_istable(thread, -1)) Mirror(*shared_, stack).publish(number);
+            if (lua_istable(thread, -1)) PlacementMirror(*shared_, stack).publish(number);
             lua_pop(thread, 1);
             if (!shared_->slotObjects[number]) {
                 lua_pushnil(thread);
@@ -290,7 +141,7 @@ void DisplayProxies::flush(LuaStack stack) {
     lua_call(thread, 2, 0);
 
     tables_.pushOnto(stack);
-    Mirror mirror(*shared_, stack);
+    PlacementMirror mirror(*shared_, stack);
     for (std::uint32_t number = 1; number < shared_->slots.size(); ++number) {
         const std::int32_t changes = shared_->slots[number].changes;
         if (!changes) continue;

@@ -19,6 +19,8 @@
 
 namespace brimlake {
 
+struct PlacementSlots;
+
 class DisplayProxies {
 public:
     DisplayProxies();
@@ -41,9 +43,6 @@ public:
     bool hasNews() const;
 
 private:
-    struct Shared;
-    class Mirror;
-
     void pushMetatable(LuaStack stack, const DisplayObject& object);
 
     std::deque<DisplayMember> members_;
@@ -52,7 +51,7 @@ private:
     LuaValue flushAll_;
     LuaValue tables_;
     // Objects may be removed after the interpreter has gone.
-    std::shared_ptr<Shared> shared_;
+    std::shared_ptr<PlacementSlots> shared_;
 };
 
 }  // namespace brimlake
