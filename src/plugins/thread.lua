@@ -3,11 +3,12 @@
 local thread = {}
 
 -- A loop that does not yield calls it each pass, so that Back can still end it. `resume` counts no depth: the tick
--- below never runs inside itself, so it resumes each thread from the same depth.
-local checkIn, resume = ...
+-- below never runs inside itself, so it resumes each thread from the same depth. `rest` fails once the game has been
+-- stopped, which compiled code, running no hooks, would not notice otherwise.
+local checkIn, resume, rest = ...
 thread.checkIn = checkIn
 
-local create, yield = coroutine.create, coroutine.yield
+local create, yield, current = coroutine.create, coroutine.yield, coroutine.running
 local now = timers.now
 
 local frameMs = 1000 / 60
@@ -42,7 +43,7 @@ end
 local finished = {}
 
 -- From the next frame on, `body` runs in a coroutine that is resumed with its target once a frame, for as long as the
--- target exists.
+-- target exists. A task that runs `thread.forever` may lose its coroutine: then the tick calls its `pass` itself.
 function thread.start(body, target)
     local co = create(function(...)
         body(...)
@@ -70,6 +71,23 @@ function thread.stop()
     yield()
 end
 
+-- The loop `while true do <pass> yield() end` of an event thread. The first pass runs here, in the thread's own
+-- coroutine. Then the task gives the coroutine up, and the tick calls each later pass itself, one after the other from
+-- a coroutine of its own, which costs far less than resuming a coroutine for each. Should a pass yield there, the task
+-- takes that coroutine as its own and goes on as a plain thread.
+function thread.forever(target, pass)
+    local task = running
+    pass(target)
+    if task == running and task.co == current() then
+        task.co, task.pass = nil, pass
+        yield()
+    end
+    while true do
+        yield()
+        pass(target)
+    end
+end
+
 local function resumeThread(task)
     local co, target = task.co, task.target
     if not target.x then
@@ -82,6 +100,69 @@ local function resumeThread(task)
         task.isOver = true
         report(succeeded, message)
     end
+end
+
+-- The coroutine in which the tick calls passes, the task whose pass is running there, and where it is in its list.
+local runner, passing, passingAt
+
+-- What the runner answers when it has run the passes that it was given.
+local passesDone = {}
+
+-- The rest of the coroutine of a task whose pass yielded in the runner and has been resumed to its end.
+local function keepPassing(task, succeeded, message)
+    if not succeeded then error(message, 0) end
+    local pass, target = task.pass, task.target
+    while true do
+        yield()
+        pass(target)
+    end
+end
+
+-- Calls the passes from `index` on, up to `last` or to the first task that is no pass. Answers where it stopped, and
+-- whether any task it went past is over.
+local function runPasses(list, index, last)
+    while true do
+        local anyOver = false
+        while index <= last do
+            local task = list[index]
+            local pass = task.pass
+            if pass == nil or task.co then break end
+            if not task.isOver then
+                local target = task.target
+                if target.x then
+                    running, passing, passingAt = task, task, index
+                    local succeeded, message = pcall(pass, target)
+                    if task.co then return keepPassing(task, succeeded, message) end
+                    if not succeeded then
+                        task.isOver = true
+                        rest()
+                        report(false, message)
+                    end
+                else
+                    task.isOver = true
+                end
+            end
+            anyOver = anyOver or task.isOver
+            if list ~= thread.timers then break end
+            index = index + 1
+        end
+        list, index, last = yield(passesDone, index, anyOver)
+    end
+end
+
+runner = create(runPasses)
+
+-- Answers the index of the next task for the tick, and whether any task before it is over.
+local function runPassesFrom(list, index, last)
+    local succeeded, answer, next, anyOver = resume(runner, list, index, last)
+    if not succeeded then
+        runner = create(runPasses)
+        error(answer, 0)
+    end
+    if answer == passesDone then return next, anyOver end
+    -- The pass yielded: the task keeps the coroutine where it waits.
+    passing.co, runner = runner, create(runPasses)
+    return passingAt + 1, true
 end
 
 -- Frames jitter, so a timer fires on the frame nearest to its time, and one of a frame or less on every frame.
@@ -108,12 +189,19 @@ end
 local function tickList()
     local list = thread.timers
     local time, anyOver = clockOf(list), false
-    for index = 1, #list do
+    local index, last = 1, #list
+    while index <= last do
         local task = list[index]
-        if not task.isOver then
-            if task.co then resumeThread(task) else fireIfDue(task, time) end
+        if task.co or task.pass == nil then
+            if not task.isOver then
+                if task.co then resumeThread(task) else fireIfDue(task, time) end
+            end
+            anyOver = anyOver or task.isOver
+            index = index + 1
+        else
+            local next, passesOver = runPassesFrom(list, index, last)
+            index, anyOver = next, anyOver or passesOver
         end
-        anyOver = anyOver or task.isOver
         if list ~= thread.timers then break end
     end
     if anyOver then dropFinished(list) end

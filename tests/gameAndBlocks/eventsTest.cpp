@@ -168,5 +168,51 @@ TEST_F(Events, EachMessageBlockReachesItsOwnReceivers) {
     }
 }
 
+// From its second pass on, the tick calls a loop for ever itself. It must still take its turn in the order in which
+// the threads and timers were started, and act as a thread does when its pass waits, stops or fails.
+TEST_F(Events, LoopsForEverKeepTheirTurnAmongThreadsAndTimers) {
+    const BlockRecord timer = block("runLua", {text("require('script.scenes').Scenes.select:every(0, function() "
+                                                    "var_1 = var_1 .. 't' end)")});
+    play({block("start"), block("cycleForever"), note(text("a")), block("endCycleForever"), block("start"),
+          block("repeat", {num(1000)}), note(text("b")), block("endRepeat"), block("start"), timer, block("start"),
+          block("cycleForever"), note(text("c")), block("endCycleForever")})
+        .frames(1);
+    EXPECT_EQ(notes(), "abc");
+    for (int frame = 0; frame < 3; ++frame) {
+        frames(1);
+        EXPECT_EQ(notes(), "abct");
+    }
+}
+
+TEST_F(Events, ALoopForEverWaitsStopsAndFailsAsAThreadDoes) {
+    const Formula failing = num(1) + fn("<") + text("a");
+    play({block("start"),
+          block("cycleForever"),
+          addTo(2),
+          block("wait", {num(0.05)}),
+          block("endCycleForever"),
+          block("start"),
+          block("cycleForever"),
+          addTo(3),
+          block("endCycleForever"),
+          block("start"),
+          block("cycleForever"),
+          addTo(4),
+          block("if", {globalVariable(4) + op("=") + num(5)}),
+          block("stopScript"),
+          block("endIf"),
+          block("endCycleForever"),
+          block("start"),
+          block("cycleForever"),
+          addTo(1),
+          block("if", {globalVariable(1) + fn(">") + num(6)}),
+          block("if", {failing}),
+          block("endIf"),
+          block("endIf"),
+          block("endCycleForever")})
+        .frames(60);
+    EXPECT_EQ(lua("var_1 .. ' ' .. var_2 .. ' ' .. var_3 .. ' ' .. var_4"), "7 15 60 5");
+}
+
 }  // namespace
 }  // namespace brimlake

@@ -79,6 +79,16 @@ Script neverYielding(std::string_view way) {
                        "if pass < 1000 then return pass end while true do pass = pass + 1 end end"),
                 countingLoop, setVariable(2, call("roundUp", {globalVariable(1)})), block("endFor")};
     }
+    // The tick calls every pass of a loop for ever but the first itself, from compiled code.
+    if (way == "laterPassOfAForeverLoop") {
+        return {block("cycleForever"),
+                addTo(2),
+                block("if", {globalVariable(2) + fn(">") + num(1)}),
+                countingLoop,
+                block("endFor"),
+                block("endIf"),
+                block("endCycleForever")};
+    }
     // Any closer may close any loop, and only some yield.
     if (way == "repeatClosedByEndFor") return {block("repeat", {num(1e12)}), addTo(2), block("endFor")};
     return {block("cycleForever"), addTo(2), block("endIf")};
@@ -86,15 +96,15 @@ Script neverYielding(std::string_view way) {
 
 TEST_P(NeverYielding, BackEndsIt) {
     testHost.wantsOut = true;
-    run(neverYielding(GetParam())).frames(1);
+    run(neverYielding(GetParam())).frames(2);
     EXPECT_EQ(reopened, 1);
     EXPECT_THAT(messages, testing::IsEmpty());
     EXPECT_TRUE(exists(project.firstScene.folder + "/icon.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sandbox, NeverYielding,
-                         testing::Values("countingLoop", "textLoop", "functionOfText", "repeatClosedByEndFor",
-                                         "foreverClosedByEndIf"),
+                         testing::Values("countingLoop", "textLoop", "functionOfText", "laterPassOfAForeverLoop",
+                                         "repeatClosedByEndFor", "foreverClosedByEndIf"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(Sandbox, NoTrickOutlastsTheStop) {

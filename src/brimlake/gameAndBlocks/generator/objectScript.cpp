@@ -78,7 +78,11 @@ private:
             case Fragment::Kind::plain: return body.add("do " + fragment.lua + " end");
             case Fragment::Kind::opening: return body.open(fragment.lua);
             case Fragment::Kind::dividing: return body.divide(fragment.lua);
-            case Fragment::Kind::closing: return body.close(fragment.lua);
+            case Fragment::Kind::closing:
+                if (fragment.lua == yieldingEnd && body.innermostHead() == foreverHead) {
+                    return body.close("end)", "thread.forever(target, function(target) checkIn()");
+                }
+                return body.close(fragment.lua);
         }
     }
 

@@ -46,7 +46,7 @@ void Statements::add(std::string statement) {
 
 void Statements::open(const std::string& head) {
     if (nests_.size() > deepestNest) return add(head);
-    nests_.push_back({line(head)});
+    nests_.push_back({head, line(head)});
 }
 
 void Statements::divide(const std::string& divider) {
@@ -56,11 +56,20 @@ void Statements::divide(const std::string& divider) {
 }
 
 void Statements::close(const std::string& tail) {
+    close(tail, nests_.back().head);
+}
+
+void Statements::close(const std::string& tail, const std::string& head) {
     divide(tail);
     if (nests_.size() == 1) return;
-    const Piece whole = std::move(nests_.back().done);
+    Piece whole = std::move(nests_.back().done);
+    whole.lua.replace(0, nests_.back().head.size(), head);
     nests_.pop_back();
     nests_.back().body.push_back(nests_.size() % deepestNestInOneFunction == 0 ? asFunction(whole) : whole);
+}
+
+std::string_view Statements::innermostHead() const {
+    return nests_.back().head;
 }
 
 std::string Statements::finish() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brimlake {
@@ -17,6 +18,10 @@ public:
     void open(const std::string& head);
     void divide(const std::string& divider);
     void close(const std::string& tail);
+    // Closes the innermost nest with `head` written in place of the one that opened it.
+    void close(const std::string& tail, const std::string& head);
+    // The head of the innermost nest; empty outside any.
+    std::string_view innermostHead() const;
 
     // One statement a line.
     std::string finish();
@@ -31,6 +36,7 @@ private:
     };
 
     struct Nest {
+        std::string head;
         Piece done;  // the head, and any earlier branch
         std::vector<Piece> body;
     };

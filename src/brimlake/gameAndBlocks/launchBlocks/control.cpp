@@ -28,10 +28,10 @@ Code listLoop(const BlockContext& context) {
 
 BlockHandlers controlBlocks() {
     const BlockHandler timedLoop = loop("for _ = 1, asNumber($1) do threadFun.wait(asNumber($2) * 1000)");
-    const BlockHandler endOfPass = closing("yield() end");
+    const BlockHandler endOfPass = closing(std::string(yieldingEnd));
     const BlockHandler stopThread = plain("thread.stop()");
     return {
-        {"cycleForever", loop("while true do")},
+        {"cycleForever", opening(std::string(foreverHead))},
         {"endCycleForever", endOfPass},
         {"repeat", loop("for _ = 1, asNumber($1) do")},
         {"repeatIsTrue", loop("while $1 do")},

@@ -22,6 +22,11 @@ BlockHandlers penBlocks();
 BlockHandlers particleBlocks();
 BlockHandlers joystickBlocks();
 
+// The head of the loop for ever, and the end of a pass that yields. The script writes a loop made of the two with
+// `thread.forever`, whose passes the tick can call without resuming a coroutine for each.
+inline constexpr std::string_view foreverHead = "while true do checkIn()";
+inline constexpr std::string_view yieldingEnd = "yield() end";
+
 // Block type -> template, for every type that has one.
 const BlockHandlers& BlocksAllHandlers();
 

@@ -30,7 +30,7 @@ local modules = {}
 
 function require(name)
     if name == "plugins.noise" then return plugins.perlin end
-    if modules[name] == nil then modules[name] = loadModule(name)(checkIn, resumeAtOnce) end
+    if modules[name] == nil then modules[name] = loadModule(name)(checkIn, resumeAtOnce, rest) end
     return modules[name]
 end
 
