@@ -1,5 +1,6 @@
 // An object's place, turn, scale, anchor, opacity, visibility and size are plain fields of its Lua table, which the
 // engine takes over once a frame and whenever a binding is given the object.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/gameTest.h"
@@ -45,6 +46,23 @@ TEST_F(ObjectFields, ABindingAndAGroupSeeWhatWasJustWritten) {
     EXPECT_EQ(inGame("hero.x = 0 tweens.start(hero, {ms = 1000, x = 100})"), "nil");
     wait(500);
     EXPECT_NEAR(number("hero.x"), 50, 2);
+}
+
+// The engine reads the fields where the flush writes them, in memory that moves as objects are added.
+TEST_F(ObjectFields, TheEngineTakesWhatWasWrittenHoweverManyObjectsCameBefore) {
+    play();
+    inGame(
+        "rects = {} for i = 1, 3000 do rects[i] = display.rect(nil, 10, 10) rects[i].x, rects[i].y = i, -i end "
+        "display.discard(rects[2]) rects[2] = display.rect(nil, 10, 10) "
+        "rects[2].x, rects[1].alpha, rects[3].isVisible = 2.5, 5, false");
+    frames(1);
+    for (const int index : {1, 1000, 3000}) {
+        EXPECT_EQ(displayObject(fmt::format("rects[{}]", index))->position(), (Point{double(index), double(-index)}));
+    }
+    EXPECT_EQ(displayObject("rects[2]")->x(), 2.5);
+    EXPECT_FALSE(displayObject("rects[3]")->isVisible());
+    EXPECT_EQ(displayObject("rects[1]")->alpha(), 1);
+    EXPECT_EQ(lua("rects[1].alpha"), "1");
 }
 
 TEST_F(ObjectFields, ARemovedObjectReadsNilAndTakesNoWrites) {

@@ -10,16 +10,16 @@ namespace brimlake {
 DisplayObject::~DisplayObject() = default;
 
 bool DisplayObject::isShown() const {
-    if (removed_ || !visible_ || alpha_ == 0) return false;
+    if (removed_ || !isVisible() || alpha() == 0) return false;
     return parent_ ? parent_->isShown() : this == stage().get();
 }
 
 std::optional<Box> DisplayObject::localBounds() const {
-    return anchoredBox(size_);
+    return anchoredBox(size());
 }
 
 Box DisplayObject::anchoredBox(Size size) const {
-    const Point corner{-anchor_.x * size.width, -anchor_.y * size.height};
+    const Point corner{-at_->anchorX * size.width, -at_->anchorY * size.height};
     return {corner.x, corner.y, corner.x + size.width, corner.y + size.height};
 }
 
@@ -101,14 +101,14 @@ void DisplayObject::holdAny(Ref<void> state) {
 }
 
 void DisplayObject::paint(Painter& painter, const Placement& parent) const {
-    if (removed_ || !visible_ || alpha_ == 0) return;
-    const Placement at{parent.toPixels * toParent(), parent.alpha * alpha_};
+    if (removed_ || !isVisible() || alpha() == 0) return;
+    const Placement at{parent.toPixels * toParent(), parent.alpha * alpha()};
     if (coversNativeViews_) painter.coverNativeViews(at.toPixels.map(localBounds().value_or(Box{})));
     draw(painter, at);
 }
 
 bool DisplayObject::collectTouchable(Point point, std::vector<Ref<DisplayObject>>& found) {
-    if (removed_ || !visible_ || alpha_ == 0 || !hitTest(toParent().inverse().map(point), found)) return false;
+    if (removed_ || !isVisible() || alpha() == 0 || !hitTest(toParent().inverse().map(point), found)) return false;
     if (hasTouchListeners()) found.push_back(shared_from_this());
     return true;
 }

@@ -28,6 +28,15 @@ using TouchListener = std::function<bool(const TouchEvent&)>;
 // Set whenever something visible changes, so that an unchanged screen is not drawn again.
 inline bool displayChanged = true;
 
+// Where an object is, as plain numbers. An object keeps its own, unless a watch has given it a record to keep it in:
+// the watch may then write that record itself (a game's compiled Lua does) and the object reads what it finds there.
+// Such a write tells no one, so the writer sets `displayChanged` and keeps `alpha` within 0..1 itself.
+struct PlacementRecord {
+    double x = 0, y = 0, rotation = 0, xScale = 1, yScale = 1, alpha = 1, anchorX = 0.5, anchorY = 0.5;
+    double width = 0, height = 0;
+    std::int32_t isVisible = 1;
+};
+
 // Something that keeps a copy of some objects' placement (a game keeps one in its Lua tables) and must hear of every
 // change to it: place, rotation, scale, anchor, opacity, visibility and, for an object of its own size, the size.
 class PlacementWatch {
@@ -46,38 +55,38 @@ public:
     virtual ~DisplayObject();
 
     // The place of the anchor point in the parent.
-    double x() const { return position_.x; }
-    double y() const { return position_.y; }
-    Point position() const { return position_; }
-    void setX(double x) { place(position_.x, x); }
-    void setY(double y) { place(position_.y, y); }
-    void setPosition(double x, double y) { place(position_, {x, y}); }
-    void setPosition(Point position) { place(position_, position); }
+    double x() const { return at_->x; }
+    double y() const { return at_->y; }
+    Point position() const { return {at_->x, at_->y}; }
+    void setX(double x) { place(at_->x, x); }
+    void setY(double y) { place(at_->y, y); }
+    void setPosition(double x, double y) { place(at_->x, at_->y, x, y); }
+    void setPosition(Point position) { setPosition(position.x, position.y); }
     void translate(double dx, double dy) { setPosition(x() + dx, y() + dy); }
 
-    double rotation() const { return rotation_; }
-    void setRotation(double degrees) { place(rotation_, degrees); }
-    double xScale() const { return scale_.x; }
-    double yScale() const { return scale_.y; }
+    double rotation() const { return at_->rotation; }
+    void setRotation(double degrees) { place(at_->rotation, degrees); }
+    double xScale() const { return at_->xScale; }
+    double yScale() const { return at_->yScale; }
     void setScale(double scale) { setScale(scale, scale); }
-    void setScale(double xScale, double yScale) { place(scale_, {xScale, yScale}); }
+    void setScale(double xScale, double yScale) { place(at_->xScale, at_->yScale, xScale, yScale); }
 
     // Kept within 0..1. An object at opacity 0, like a hidden one, takes no touches.
-    double alpha() const { return alpha_; }
-    void setAlpha(double alpha) { place(alpha_, alpha > 0 ? std::min(alpha, 1.0) : 0.0); }
-    bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { place(visible_, visible); }
+    double alpha() const { return at_->alpha; }
+    void setAlpha(double alpha) { place(at_->alpha, alpha > 0 ? std::min(alpha, 1.0) : 0.0); }
+    bool isVisible() const { return at_->isVisible != 0; }
+    void setVisible(bool visible) { place(at_->isVisible, visible ? 1 : 0); }
     // Visible and not at opacity 0, like all its ancestors, and on the stage.
     bool isShown() const;
 
     // Fractions of the size; the centre by default. A plain group has no anchor.
-    Point anchor() const { return anchor_; }
-    void setAnchor(double x, double y) { place(anchor_, {x, y}); }
+    Point anchor() const { return {at_->anchorX, at_->anchorY}; }
+    void setAnchor(double x, double y) { place(at_->anchorX, at_->anchorY, x, y); }
 
     // Before scaling and rotation. A plain group measures its children and cannot be resized.
     double width() const { return localBounds().value_or(Box{}).width(); }
     double height() const { return localBounds().value_or(Box{}).height(); }
-    virtual void setSize(double width, double height) { place(size_, {width, height}); }
+    virtual void setSize(double width, double height) { place(at_->width, at_->height, width, height); }
     void setWidth(double width) { setSize(width, height()); }
     void setHeight(double height) { setSize(width(), height); }
     // Whether the width and height are the size that was set, rather than measured from content.
@@ -87,7 +96,7 @@ public:
     virtual std::optional<Box> localBounds() const;
     Box boundsInParent() const;
     Box boundsOnStage() const;
-    Transform toParent() const { return Transform::placed(position_, rotation_, scale_.x, scale_.y); }
+    Transform toParent() const { return Transform::placed(position(), at_->rotation, at_->xScale, at_->yScale); }
     Transform toStage() const;
     Point localToStage(Point point) const { return toStage().map(point); }
     Point stageToLocal(Point point) const { return toStage().inverse().map(point); }
@@ -130,6 +139,13 @@ public:
     }
     PlacementWatch* placementWatch() const { return watch_; }
     std::uint32_t placementTag() const { return watchTag_; }
+    const PlacementRecord& placement() const { return *at_; }
+    // From now on the placement is read and written in `record`, which must hold it already and stay where it is until
+    // another is given. Null brings it back into the object, copied from the record that held it.
+    void keepPlacementIn(PlacementRecord* record) {
+        if (!record) own_ = *at_;
+        at_ = record ? record : &own_;
+    }
 
     // For dimmers and menus: native views that were added before this object are hidden where it overlaps them.
     void setCoversNativeViews(bool covers) { change(coversNativeViews_, covers); }
@@ -148,7 +164,7 @@ protected:
     // Frees what the object holds, on removal.
     virtual void release() {}
 
-    Size size() const { return size_; }
+    Size size() const { return {at_->width, at_->height}; }
     Box anchoredBox(Size size) const;
 
     template <typename T>
@@ -161,6 +177,15 @@ protected:
     void place(T& field, const std::type_identity_t<T>& value) {
         if (field == value) return;
         field = value;
+        placementChanged();
+    }
+    void place(double& first, double& second, double firstValue, double secondValue) {
+        if (first == firstValue && second == secondValue) return;
+        first = firstValue;
+        second = secondValue;
+        placementChanged();
+    }
+    void placementChanged() {
         displayChanged = true;
         if (watch_) watch_->placementChanged(*this);
     }
@@ -180,13 +205,8 @@ private:
     void retire();
 
     Group* parent_ = nullptr;
-    Point position_;
-    Point scale_{1, 1};
-    Point anchor_{0.5, 0.5};
-    Size size_;
-    double rotation_ = 0;
-    double alpha_ = 1;
-    bool visible_ = true;
+    PlacementRecord own_;
+    PlacementRecord* at_ = &own_;
     bool removed_ = false;
     bool coversNativeViews_ = false;
     std::uint32_t watchTag_ = 0;

@@ -104,9 +104,7 @@ DisplayObject* DisplayProxies::find(LuaStack stack, int index) {
     if (pair == shared_->objects.end()) return nullptr;
     DisplayObject* object = pair->second.get();
     lua_pushvalue(stack.raw(), index);
-    PlacementMirror mirror(*shared_, stack);
-    mirror.take(object->placementTag());
-    mirror.apply(object->placementTag());
+    PlacementMirror(*shared_, stack).take(object->placementTag());
     lua_pop(stack.raw(), 1);
     return object;
 }
@@ -138,20 +136,24 @@ void DisplayProxies::flush(LuaStack stack) {
     flushAll_.pushOnto(stack);
     lua_pushlightuserdata(thread, shared_->slots.data());
     lua_pushnumber(thread, static_cast<double>(shared_->slots.size()));
-    lua_call(thread, 2, 0);
+    lua_call(thread, 2, 2);
+    const bool anyChanged = lua_toboolean(thread, -2);
+    const bool anyMarked = lua_toboolean(thread, -1);
+    lua_pop(thread, 2);
+    if (anyChanged) displayChanged = true;
+    if (!anyMarked) return;
 
     tables_.pushOnto(stack);
     PlacementMirror mirror(*shared_, stack);
     for (std::uint32_t number = 1; number < shared_->slots.size(); ++number) {
-        const std::int32_t changes = shared_->slots[number].changes;
-        if (!changes) continue;
-        if (changes & notANumber) {
-            shared_->slots[number].changes = 0;
+        const std::int32_t marks = std::exchange(shared_->slots[number].changes, 0);
+        if (marks & notANumber) {
             lua_rawgeti(thread, -1, static_cast<int>(number));
             mirror.take(number);
             lua_pop(thread, 1);
+        } else if (marks & clamped) {
+            shared_->queue(number);
         }
-        mirror.apply(number);
     }
     lua_pop(thread, 1);
 }

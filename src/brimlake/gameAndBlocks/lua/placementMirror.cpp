@@ -7,7 +7,9 @@ namespace brimlake {
 
 PlacementSlots::~PlacementSlots() {
     for (DisplayObject* object : slotObjects) {
-        if (object) object->watchPlacement(nullptr);
+        if (!object) continue;
+        object->watchPlacement(nullptr);
+        object->keepPlacementIn(nullptr);
     }
 }
 
@@ -15,8 +17,15 @@ std::uint32_t PlacementSlots::take(DisplayObject& object) {
     std::uint32_t number = 0;
     if (freeSlots.empty()) {
         number = static_cast<std::uint32_t>(slots.size());
+        const PlacementSlot* const before = slots.data();
         slots.emplace_back();
         slotObjects.push_back(nullptr);
+        // The objects keep their placement in the slots, which have moved.
+        if (slots.data() != before) {
+            for (std::uint32_t moved = 1; moved < number; ++moved) {
+                if (slotObjects[moved]) slotObjects[moved]->keepPlacementIn(&slots[moved].engine);
+            }
+        }
     } else {
         number = freeSlots.back();
         freeSlots.pop_back();
@@ -24,12 +33,14 @@ std::uint32_t PlacementSlots::take(DisplayObject& object) {
     slots[number] = placementOf(object);
     slotObjects[number] = &object;
     object.watchPlacement(this, number);
+    object.keepPlacementIn(&slots[number].engine);
     return number;
 }
 
 void PlacementSlots::retire(DisplayObject& object) {
     const std::uint32_t number = object.placementTag();
     object.watchPlacement(nullptr);
+    object.keepPlacementIn(nullptr);
     slotObjects[number] = nullptr;
     queue(number);
 }
@@ -40,7 +51,7 @@ void PlacementSlots::queue(std::uint32_t number) {
 }
 
 void PlacementSlots::placementChanged(DisplayObject& object) {
-    if (&object != applying) queue(object.placementTag());
+    queue(object.placementTag());
 }
 
 template <typename Push>
@@ -54,31 +65,33 @@ void PlacementMirror::fill(std::uint32_t number) {
     const PlacementSlot& slot = slots_.slots[number];
     for (const PlacementField& field : placementNumbers) {
         if (!appliesTo(field, slot)) continue;
-        setField(field.name, [&] { lua_pushnumber(thread_, slot.*field.value); });
+        setField(field.name, [&] { lua_pushnumber(thread_, slot.agreed.*field.value); });
     }
-    setField("isVisible", [&] { lua_pushboolean(thread_, slot.isVisible); });
+    setField("isVisible", [&] { lua_pushboolean(thread_, slot.agreed.isVisible); });
 }
 
 void PlacementMirror::publish(std::uint32_t number) {
     PlacementSlot& slot = slots_.slots[number];
     slot.isQueued = 0;
-    const DisplayObject* object = slots_.slotObjects[number];
-    if (!object) return clear(number);
-    const PlacementSlot now = placementOf(*object);
+    if (!slots_.slotObjects[number]) return clear(number);
     for (const PlacementField& field : placementNumbers) {
         if (!appliesTo(field, slot)) continue;
-        if (samePlacement(slot.*field.value, now.*field.value)) continue;
-        slot.*field.value = now.*field.value;
-        setField(field.name, [&] { lua_pushnumber(thread_, now.*field.value); });
+        const double now = slot.engine.*field.value;
+        if (samePlacement(slot.agreed.*field.value, now)) continue;
+        slot.agreed.*field.value = now;
+        setField(field.name, [&] { lua_pushnumber(thread_, now); });
     }
-    if (slot.isVisible != now.isVisible) {
-        slot.isVisible = now.isVisible;
-        setField("isVisible", [&] { lua_pushboolean(thread_, now.isVisible); });
+    if (slot.agreed.isVisible != slot.engine.isVisible) {
+        slot.agreed.isVisible = slot.engine.isVisible;
+        setField("isVisible", [&] { lua_pushboolean(thread_, slot.engine.isVisible); });
     }
 }
 
 void PlacementMirror::take(std::uint32_t number) {
     PlacementSlot& slot = slots_.slots[number];
+    slot.changes = 0;
+    if (!slots_.slotObjects[number]) return;
+    bool isChanged = false;
     for (const PlacementField& field : placementNumbers) {
         if (!appliesTo(field, slot)) continue;
         lua_pushstring(thread_, field.name);
@@ -87,38 +100,26 @@ void PlacementMirror::take(std::uint32_t number) {
         const double value = lua_type(thread_, -1) == LUA_TNIL ? 0 : lua_tonumberx(thread_, -1, &isNumber);
         const bool isNumeric = isNumber && lua_type(thread_, -1) == LUA_TNUMBER;
         lua_pop(thread_, 1);
-        if (isNumber) {
-            if (!samePlacement(slot.*field.value, value)) slot.changes |= field.change;
-            slot.*field.value = value;
+        double& agreed = slot.agreed.*field.value;
+        if (isNumber && !samePlacement(agreed, value)) {
+            isChanged = true;
+            agreed = value;
+            slot.engine.*field.value = field.change == faded ? withinOpacityBounds(value) : value;
         }
-        if (!isNumeric) setField(field.name, [&] { lua_pushnumber(thread_, slot.*field.value); });
+        if (!isNumeric) setField(field.name, [&] { lua_pushnumber(thread_, agreed); });
     }
     lua_pushliteral(thread_, "isVisible");
     lua_rawget(thread_, -2);
     const bool isBoolean = lua_type(thread_, -1) == LUA_TBOOLEAN;
-    const bool isVisible = lua_toboolean(thread_, -1);
+    const std::int32_t isVisible = lua_toboolean(thread_, -1);
     lua_pop(thread_, 1);
-    if (isVisible != (slot.isVisible != 0)) slot.changes |= shownOrHidden;
-    slot.isVisible = isVisible;
+    if (isVisible != slot.agreed.isVisible) {
+        isChanged = true;
+        slot.agreed.isVisible = slot.engine.isVisible = isVisible;
+    }
     if (!isBoolean) setField("isVisible", [&] { lua_pushboolean(thread_, isVisible); });
-}
-
-void PlacementMirror::apply(std::uint32_t number) {
-    PlacementSlot& slot = slots_.slots[number];
-    const std::int32_t changes = std::exchange(slot.changes, 0);
-    DisplayObject* object = slots_.slotObjects[number];
-    if (!object || !changes) return;
-    slots_.applying = object;
-    if (changes & placedAt) object->setPosition(slot.x, slot.y);
-    if (changes & turned) object->setRotation(slot.rotation);
-    if (changes & scaled) object->setScale(slot.xScale, slot.yScale);
-    if (changes & faded) object->setAlpha(slot.alpha);
-    if (changes & anchored) object->setAnchor(slot.anchorX, slot.anchorY);
-    if ((changes & resized) && slot.hasOwnSize) object->setSize(slot.width, slot.height);
-    if (changes & shownOrHidden) object->setVisible(slot.isVisible != 0);
-    slots_.applying = nullptr;
-    // Opacity is the one that the engine keeps within bounds.
-    if (!samePlacement(object->alpha(), slot.alpha)) slots_.queue(number);
+    if (isChanged) displayChanged = true;
+    if (!samePlacement(slot.engine.alpha, slot.agreed.alpha)) slots_.queue(number);
 }
 
 void PlacementMirror::clear(std::uint32_t number) {

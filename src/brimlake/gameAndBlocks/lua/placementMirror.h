@@ -31,8 +31,6 @@ struct PlacementSlots final : PlacementWatch {
     std::vector<DisplayObject*> slotObjects{nullptr};
     std::vector<std::uint32_t> freeSlots;
     std::vector<std::uint32_t> news;
-    // The object whose fields are being handed to the engine, which need not hear them again.
-    const DisplayObject* applying = nullptr;
 };
 
 // Reads and writes one table's fields. The table is on top of the stack.
@@ -44,10 +42,9 @@ public:
     void fill(std::uint32_t number);
     // Brings the table up to the engine's values, or clears it for a removed object.
     void publish(std::uint32_t number);
-    // Takes every field as it stands in the table. A text that reads as a number is one; anything else is put back.
+    // Takes every field as it stands in the table, for the engine too. A text that reads as a number is one; anything
+    // else is put back. What the engine makes of them (an opacity above 1) is published back.
     void take(std::uint32_t number);
-    // Hands the slot's changes to the engine. What the engine makes of them (an opacity above 1) is published back.
-    void apply(std::uint32_t number);
 
 private:
     template <typename Push>

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <span>
@@ -9,8 +10,13 @@
 namespace brimlake {
 namespace {
 
-static_assert(sizeof(PlacementSlot) == 10 * sizeof(double) + 4 * sizeof(std::int32_t),
-              "the Lua declaration knows no padding");
+static_assert(sizeof(PlacementRecord) == 11 * sizeof(double) &&
+                  offsetof(PlacementRecord, isVisible) == 10 * sizeof(double),
+              "the Lua declaration knows no padding but the record's last");
+static_assert(offsetof(PlacementSlot, engine) == sizeof(PlacementRecord) &&
+                  offsetof(PlacementSlot, hasOwnSize) == 2 * sizeof(PlacementRecord) &&
+                  sizeof(PlacementSlot) == 2 * sizeof(PlacementRecord) + 4 * sizeof(std::int32_t),
+              "the Lua declaration knows no padding but the record's last");
 
 template <typename Each>
 std::string joined(std::span<const PlacementField> fields, const char* between, const Each& each) {
@@ -19,25 +25,34 @@ std::string joined(std::span<const PlacementField> fields, const char* between, 
     return text;
 }
 
-// The fields that change together, compared at once. A value that is no number leaves the rest to the C++ side.
+// The fields that change together, compared at once. A value that is no number leaves the rest to the C++ side. The
+// engine keeps opacity within bounds, and what it keeps goes back to Lua from there.
 std::string comparison(std::span<const PlacementField> fields) {
     const auto name = [](const PlacementField& field) { return std::string(field.name); };
     const auto read = [](const PlacementField& field) { return fmt::format("rawget(object, \"{}\")", field.name); };
-    const auto differs = [](const PlacementField& field) { return fmt::format("{0} ~= slot.{0}", field.name); };
+    const auto differs = [](const PlacementField& field) { return fmt::format("{0} ~= agreed.{0}", field.name); };
     const auto isNumber = [](const PlacementField& field) { return fmt::format("type({}) == \"number\"", field.name); };
-    const auto inSlot = [](const PlacementField& field) { return fmt::format("slot.{}", field.name); };
+    const auto agreed = [](const PlacementField& field) { return fmt::format("agreed.{}", field.name); };
+    const auto engine = [](const PlacementField& field) { return fmt::format("engine.{}", field.name); };
+    const bool isOpacity = fields.front().change == faded;
+    const std::string held = isOpacity ? fmt::format(R"(
+                    local held = alpha > 0 and (alpha < 1 and alpha or 1) or 0
+                    engine.alpha = held
+                    if held ~= alpha and marks == 0 then marks = {} end)",
+                                                     int{clamped})
+                                       : fmt::format("\n                    {} = {}", joined(fields, ", ", engine),
+                                                     joined(fields, ", ", name));
     return fmt::format(R"(
             local {0} = {1}
             if {2} then
                 if {3} then
-                    {4}, changes = {0}, changes + {5}
+                    {4}, changed = {0}, true{5}
                 else
-                    changes = {6}
+                    marks = {6}
                 end
             end)",
                        joined(fields, ", ", name), joined(fields, ", ", read), joined(fields, " or ", differs),
-                       joined(fields, " and ", isNumber), joined(fields, ", ", inSlot), int{fields.front().change},
-                       int{notANumber});
+                       joined(fields, " and ", isNumber), joined(fields, ", ", agreed), held, int{notANumber});
 }
 
 std::string comparisons() {
@@ -60,27 +75,20 @@ bool samePlacement(double a, double b) {
 }
 
 PlacementSlot placementOf(const DisplayObject& object) {
-    const bool hasOwnSize = object.hasOwnSize();
-    return {.x = object.x(),
-            .y = object.y(),
-            .rotation = object.rotation(),
-            .xScale = object.xScale(),
-            .yScale = object.yScale(),
-            .alpha = object.alpha(),
-            .anchorX = object.anchor().x,
-            .anchorY = object.anchor().y,
-            .width = hasOwnSize ? object.width() : 0,
-            .height = hasOwnSize ? object.height() : 0,
-            .isVisible = object.isVisible(),
-            .hasOwnSize = hasOwnSize,
-            .changes = 0,
-            .isQueued = 0};
+    PlacementSlot slot{.agreed = object.placement(), .engine = object.placement(), .hasOwnSize = object.hasOwnSize()};
+    if (!slot.hasOwnSize) slot.agreed.width = slot.agreed.height = 0;
+    return slot;
+}
+
+double withinOpacityBounds(double alpha) {
+    return alpha > 0 ? std::min(alpha, 1.0) : 0.0;
 }
 
 std::string placementSlotDeclaration() {
     const auto name = [](const PlacementField& field) { return std::string(field.name); };
     return fmt::format(
-        "typedef struct {{ double {}; int32_t isVisible, hasOwnSize, changes, isQueued; }} placementSlot;",
+        "typedef struct {{ double {}; int32_t isVisible; }} placementRecord;"
+        "typedef struct {{ placementRecord agreed, engine; int32_t hasOwnSize, changes, isQueued; }} placementSlot;",
         joined(placementNumbers, ", ", name));
 }
 
@@ -93,28 +101,34 @@ local rawget, type = rawget, type
 local slotsType = ffi.typeof("placementSlot*")
 
 return function(base, count)
-    if type(base) ~= "userdata" then return end
+    if type(base) ~= "userdata" then return false, false end
     local slots = ffi.cast(slotsType, base)
+    local anyChanged, anyMarked = false, false
     for number = 1, count - 1 do
         local object = tables[number]
         if object then
             local slot = slots[number]
-            local changes = 0{0}
+            local agreed, engine = slot.agreed, slot.engine
+            local changed, marks = false, 0{0}
             local isVisible = rawget(object, "isVisible")
-            if isVisible ~= (slot.isVisible ~= 0) then
+            if isVisible ~= (agreed.isVisible ~= 0) then
                 if isVisible == true or isVisible == false then
-                    slot.isVisible, changes = isVisible and 1 or 0, changes + {1}
+                    local flag = isVisible and 1 or 0
+                    agreed.isVisible, engine.isVisible, changed = flag, flag, true
                 else
-                    changes = {2}
+                    marks = {1}
                 end
             end
-            if changes >= {2} then changes = {2} end
-            slot.changes = changes
+            if changed then anyChanged = true end
+            if marks ~= 0 then
+                slot.changes, anyMarked = marks, true
+            end
         end
     end
+    return anyChanged, anyMarked
 end
 )",
-                       comparisons(), int{shownOrHidden}, int{notANumber});
+                       comparisons(), int{notANumber});
 }
 
 }  // namespace brimlake

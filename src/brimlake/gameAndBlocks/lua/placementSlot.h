@@ -1,4 +1,5 @@
-// What Lua and the engine last agreed an object's placement to be, as plain numbers that compiled Lua reaches directly.
+// An object's placement as Lua and the engine last agreed it and as the engine holds it, in plain numbers that compiled
+// Lua reaches directly.
 // The list of fields is here alone: the Lua declaration of the slot and the loop that compares a table with its slot
 // are written from it.
 #pragma once
@@ -11,9 +12,12 @@
 namespace brimlake {
 
 struct PlacementSlot {
-    double x, y, rotation, xScale, yScale, alpha, anchorX, anchorY, width, height;
-    std::int32_t isVisible, hasOwnSize;
-    // What the flush loop found written since, in `PlacementChange` bits.
+    // What Lua and the engine last agreed on.
+    PlacementRecord agreed;
+    // What the engine holds now: the object keeps its placement here, and the flush loop writes what Lua has changed.
+    PlacementRecord engine;
+    std::int32_t hasOwnSize;
+    // What the flush loop left for the C++ side, in `PlacementChange` bits.
     std::int32_t changes;
     std::int32_t isQueued;
 };
@@ -29,26 +33,28 @@ enum PlacementChange : std::int32_t {
     shownOrHidden = 64,
     // Something that is no number: every field is looked at again.
     notANumber = 128,
+    // The engine holds an opacity other than the one written, which Lua must hear.
+    clamped = 256,
 };
 
 struct PlacementField {
     const char* name;
-    double PlacementSlot::*value;
+    double PlacementRecord::*value;
     PlacementChange change;
 };
 
 // In the order of the slot. `isVisible` is apart, being no number.
 inline constexpr PlacementField placementNumbers[] = {
-    {"x", &PlacementSlot::x, placedAt},
-    {"y", &PlacementSlot::y, placedAt},
-    {"rotation", &PlacementSlot::rotation, turned},
-    {"xScale", &PlacementSlot::xScale, scaled},
-    {"yScale", &PlacementSlot::yScale, scaled},
-    {"alpha", &PlacementSlot::alpha, faded},
-    {"anchorX", &PlacementSlot::anchorX, anchored},
-    {"anchorY", &PlacementSlot::anchorY, anchored},
-    {"width", &PlacementSlot::width, resized},
-    {"height", &PlacementSlot::height, resized},
+    {"x", &PlacementRecord::x, placedAt},
+    {"y", &PlacementRecord::y, placedAt},
+    {"rotation", &PlacementRecord::rotation, turned},
+    {"xScale", &PlacementRecord::xScale, scaled},
+    {"yScale", &PlacementRecord::yScale, scaled},
+    {"alpha", &PlacementRecord::alpha, faded},
+    {"anchorX", &PlacementRecord::anchorX, anchored},
+    {"anchorY", &PlacementRecord::anchorY, anchored},
+    {"width", &PlacementRecord::width, resized},
+    {"height", &PlacementRecord::height, resized},
 };
 
 // Width and height are fields only of an object whose size is its own.
@@ -59,11 +65,14 @@ inline bool appliesTo(const PlacementField& field, const PlacementSlot& slot) {
 // NaN is the same as NaN here, or an object placed at NaN would be handed over for ever.
 bool samePlacement(double a, double b);
 PlacementSlot placementOf(const DisplayObject& object);
+// As the engine keeps it.
+double withinOpacityBounds(double alpha);
 
 // The slot as LuaJIT's C declarations, under the name `placementSlot`.
 std::string placementSlotDeclaration();
-// A chunk that takes `ffi` and the list of tables by slot number, and answers `flushAll(slots, count)`: it sets the
-// `changes` of each slot whose table differs, and copies what are numbers.
+// A chunk that takes `ffi` and the list of tables by slot number, and answers `flushAll(slots, count)`: it copies into
+// each slot, agreed and engine alike, the numbers that its table has changed, and marks in `changes` what it leaves to
+// the C++ side. It answers whether any table had changed, and whether any slot has marks.
 std::string placementFlushSource();
 
 }  // namespace brimlake
