@@ -1,7 +1,6 @@
 #include "handWrittenLua.h"
 
 #include <lua.hpp>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,19 +18,25 @@ void check(lua_State* lua, int status) {
 
 }  // namespace
 
-double handWrittenLuaMs(std::string_view source, int runs) {
-    const std::unique_ptr<lua_State, void (*)(lua_State*)> lua(luaL_newstate(), lua_close);
-    if (!lua) throw std::bad_alloc();
-    luaL_openlibs(lua.get());
-    check(lua.get(), luaL_loadbuffer(lua.get(), source.data(), source.size(), "=floor"));
-    check(lua.get(), lua_pcall(lua.get(), 0, 1, 0));
-    if (!lua_isfunction(lua.get(), -1)) throw std::runtime_error("hand-written Lua: the chunk returns no function");
+HandWrittenLua::HandWrittenLua(std::string_view source) : lua_(luaL_newstate(), lua_close) {
+    if (!lua_) throw std::bad_alloc();
+    luaL_openlibs(lua_.get());
+    check(lua_.get(), luaL_loadbuffer(lua_.get(), source.data(), source.size(), "=floor"));
+    check(lua_.get(), lua_pcall(lua_.get(), 0, 1, 0));
+    if (!lua_isfunction(lua_.get(), -1)) throw std::runtime_error("hand-written Lua: the chunk returns no function");
+}
 
+HandWrittenLua::~HandWrittenLua() = default;
+
+double HandWrittenLua::callMs() {
+    lua_pushvalue(lua_.get(), -1);
+    return elapsedMs([&] { check(lua_.get(), lua_pcall(lua_.get(), 0, 0, 0)); });
+}
+
+double handWrittenLuaMs(std::string_view source, int runs) {
+    HandWrittenLua floor(source);
     std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        lua_pushvalue(lua.get(), -1);
-        times.push_back(elapsedMs([&] { check(lua.get(), lua_pcall(lua.get(), 0, 0, 0)); }));
-    }
+    for (int run = 0; run < runs; ++run) times.push_back(floor.callMs());
     return median(std::move(times));
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "bench.h"
 #include "brimlake/gameAndBlocks/game.h"
 #include "brimlake/gameAndBlocks/gameRun.h"
@@ -56,15 +58,6 @@ void requireSwarm(int clones) {
     require("scene.objects.object_2.clones[" + std::to_string(clones) + "].rotation > 0");
 }
 
-double swarmFrameMs(int clones) {
-    HeadlessApp driver;
-    buildSwarm(clones);
-    startGame();
-    driver.frames(30);
-    requireSwarm(clones);
-    return medianMs(200, [&] { driver.frames(1); });
-}
-
 // The same swarm as a person would write it for LuaJIT, in the generated code's shape: a coroutine for each clone,
 // resumed from one loop, a protected call for each block, and the clone a plain table.
 constexpr const char* handWrittenSwarm = R"(
@@ -97,13 +90,28 @@ return function()
     end
 end)";
 
+// Ours and the floor take turns, twenty frames at a time: each warms its caches up again, and both meet the same spells
+// of a noisy machine. The ratio is the median of those of the turns.
 void compareSwarm(int clones, const char* count, double mostMs) {
-    const double ours = swarmFrameMs(clones);
-    const double floor = handWrittenLuaMs(fmt::format(handWrittenSwarm, clones), 200);
+    HeadlessApp driver;
+    buildSwarm(clones);
+    startGame();
+    driver.frames(30);
+    requireSwarm(clones);
+    HandWrittenLua floor(fmt::format(handWrittenSwarm, clones));
+
+    constexpr int turns = 6;
+    constexpr int framesATurn = 50;
+    std::vector<double> ours, floors, ratios;
+    for (int turn = 0; turn < turns; ++turn) {
+        ours.push_back(medianMs(framesATurn, [&] { driver.frames(1); }));
+        floors.push_back(medianOf(framesATurn, [&] { return floor.callMs(); }));
+        ratios.push_back(ours.back() / floors.back());
+    }
     const std::string figure = fmt::format("{} moving clones, a frame's logic", count);
-    report(figure, ours, atMost(mostMs, "ms"));
-    report(figure + ", hand-written", floor, atLeast(0, "ms"));
-    report(figure + ", ours over hand-written", ours / floor, atMost(1.5, "×"));
+    report(figure, median(ours), atMost(mostMs, "ms"));
+    report(figure + ", hand-written", median(floors), atLeast(0, "ms"));
+    report(figure + ", ours over hand-written", median(ratios), atMost(1.5, "×"));
 }
 
 Script scriptOf50Blocks(int seed) {
