@@ -102,15 +102,14 @@ local function resumeThread(task)
     end
 end
 
--- The coroutine in which the tick calls passes, the task whose pass is running there, and where it is in its list.
-local runner, passing, passingAt
+-- The coroutine in which the tick calls passes, and where the task whose pass runs there is in its list.
+local runner, passingAt
 
 -- What the runner answers when it has run the passes that it was given.
 local passesDone = {}
 
 -- The rest of the coroutine of a task whose pass yielded in the runner and has been resumed to its end.
-local function keepPassing(task, succeeded, message)
-    if not succeeded then error(message, 0) end
+local function keepPassing(task)
     local pass, target = task.pass, task.target
     while true do
         yield()
@@ -119,7 +118,7 @@ local function keepPassing(task, succeeded, message)
 end
 
 -- Calls the passes from `index` on, up to `last` or to the first task that is no pass. Answers where it stopped, and
--- whether any task it went past is over.
+-- whether any task it went past is over. A pass that fails ends the runner, and the tick makes another.
 local function runPasses(list, index, last)
     while true do
         local anyOver = false
@@ -130,14 +129,9 @@ local function runPasses(list, index, last)
             if not task.isOver then
                 local target = task.target
                 if target.x then
-                    running, passing, passingAt = task, task, index
-                    local succeeded, message = pcall(pass, target)
-                    if task.co then return keepPassing(task, succeeded, message) end
-                    if not succeeded then
-                        task.isOver = true
-                        rest()
-                        report(false, message)
-                    end
+                    running, passingAt = task, index
+                    pass(target)
+                    if task.co then return keepPassing(task) end
                 else
                     task.isOver = true
                 end
@@ -155,13 +149,17 @@ runner = create(runPasses)
 -- Answers the index of the next task for the tick, and whether any task before it is over.
 local function runPassesFrom(list, index, last)
     local succeeded, answer, next, anyOver = resume(runner, list, index, last)
-    if not succeeded then
-        runner = create(runPasses)
-        error(answer, 0)
-    end
     if answer == passesDone then return next, anyOver end
-    -- The pass yielded: the task keeps the coroutine where it waits.
-    passing.co, runner = runner, create(runPasses)
+    local task = running
+    if succeeded then
+        -- The pass yielded: the task keeps the coroutine where it waits.
+        task.co = runner
+    else
+        task.isOver = true
+        rest()
+        report(false, answer)
+    end
+    runner = create(runPasses)
     return passingAt + 1, true
 end
 
