@@ -32,11 +32,12 @@ BlockHandlers motionBlocks() {
         {"setPosition", guarded("local x, y = $1 + 0, -$2 target.x, target.y = x, y")},
         {"setPositionX", guarded("target.x = $1")},
         {"setPositionY", guarded("target.y = -$1")},
-        {"editPositionX", guarded("target:translate($1, 0)")},
-        {"editPositionY", guarded("target:translate(0, -$1)")},
+        {"editPositionX", guarded("target.x = target.x + $1")},
+        {"editPositionY", guarded("target.y = target.y - $1")},
         {"goTo", goTo},
         {"goSteps", guarded("local steps, angle = $1, target.rotation "
-                            "target:translate(brimlakeFuns.sin(angle) * steps, -brimlakeFuns.cos(angle) * steps)")},
+                            "target.x, target.y = target.x + brimlakeFuns.sin(angle) * steps, "
+                            "target.y - brimlakeFuns.cos(angle) * steps")},
         {"transitionPosition", guarded("tweens.start(target, {ms = $1 * 1000, x = $2, y = -$3})")},
         // The time is worked out once, so that a random one is the same for the glide and for the wait. A time that is
         // no number ends the thread; a place that is none ends only the glide.
