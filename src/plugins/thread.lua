@@ -71,6 +71,14 @@ function thread.stop()
     yield()
 end
 
+-- The rest of a loop for ever in a coroutine of its own: a pass each time that it is resumed.
+local function passEachResume(pass, target)
+    while true do
+        yield()
+        pass(target)
+    end
+end
+
 -- The loop `while true do <pass> yield() end` of an event thread. The first pass runs here, in the thread's own
 -- coroutine. Then the task gives the coroutine up, and the tick calls each later pass itself, one after the other from
 -- a coroutine of its own, which costs far less than resuming a coroutine for each. Should a pass yield there, the task
@@ -82,10 +90,7 @@ function thread.forever(target, pass)
         task.co, task.pass = nil, pass
         yield()
     end
-    while true do
-        yield()
-        pass(target)
-    end
+    return passEachResume(pass, target)
 end
 
 local function resumeThread(task)
@@ -108,15 +113,6 @@ local runner, passingAt
 -- What the runner answers when it has run the passes that it was given.
 local passesDone = {}
 
--- The rest of the coroutine of a task whose pass yielded in the runner and has been resumed to its end.
-local function keepPassing(task)
-    local pass, target = task.pass, task.target
-    while true do
-        yield()
-        pass(target)
-    end
-end
-
 -- Calls the passes from `index` on, up to `last` or to the first task that is no pass. Answers where it stopped, and
 -- whether any task it went past is over. A pass that fails ends the runner, and the tick makes another.
 local function runPasses(list, index, last)
@@ -131,7 +127,8 @@ local function runPasses(list, index, last)
                 if target.x then
                     running, passingAt = task, index
                     pass(target)
-                    if task.co then return keepPassing(task) end
+                    -- The pass yielded here and has been resumed to its end: this coroutine is the task's now.
+                    if task.co then return passEachResume(pass, target) end
                 else
                     task.isOver = true
                 end

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
+#include "platform/display/placement.h"
 #include "platform/input/events.h"
 
 namespace brimlake {
@@ -27,25 +28,6 @@ using TouchListener = std::function<bool(const TouchEvent&)>;
 
 // Set whenever something visible changes, so that an unchanged screen is not drawn again.
 inline bool displayChanged = true;
-
-// Where an object is, as plain numbers. An object keeps its own, unless a watch has given it a record to keep it in:
-// the watch may then write that record itself (a game's compiled Lua does) and the object reads what it finds there.
-// Such a write tells no one, so the writer sets `displayChanged` and keeps `alpha` within 0..1 itself.
-struct PlacementRecord {
-    double x = 0, y = 0, rotation = 0, xScale = 1, yScale = 1, alpha = 1, anchorX = 0.5, anchorY = 0.5;
-    double width = 0, height = 0;
-    std::int32_t isVisible = 1;
-};
-
-// Something that keeps a copy of some objects' placement (a game keeps one in its Lua tables) and must hear of every
-// change to it: place, rotation, scale, anchor, opacity, visibility and, for an object of its own size, the size.
-class PlacementWatch {
-public:
-    virtual void placementChanged(DisplayObject& object) = 0;
-
-protected:
-    ~PlacementWatch() = default;
-};
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
@@ -177,15 +159,15 @@ protected:
     void place(T& field, const std::type_identity_t<T>& value) {
         if (field == value) return;
         field = value;
-        placementChanged();
+        announcePlacement();
     }
     void place(double& first, double& second, double firstValue, double secondValue) {
         if (first == firstValue && second == secondValue) return;
         first = firstValue;
         second = secondValue;
-        placementChanged();
+        announcePlacement();
     }
-    void placementChanged() {
+    void announcePlacement() {
         displayChanged = true;
         if (watch_) watch_->placementChanged(*this);
     }
