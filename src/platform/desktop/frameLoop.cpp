@@ -22,6 +22,7 @@ FrameLoop::FrameLoop(StageWindow& window) : window_(window) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+    QObject::connect(&window_, &StageWindow::frameSwapped, [this] { shown(); });
 }
 
 void FrameLoop::start() {
@@ -40,10 +41,7 @@ void FrameLoop::tick() {
     if (!isEngineFree()) return timer_.start(std::chrono::ceil<milliseconds>(step));
     letGoOfHeldUpTime();
     runDueSteps();
-    if (displayChanged) {
-        window_.showStage();
-        if (std::exchange(isFresh_, false)) freshAfterFrame_ = window_.drawnFrames() + 1;
-    }
+    if (displayChanged) show();
     deliveredBefore_ = timeDelivered();
     timer_.start(std::max(std::chrono::ceil<milliseconds>(nextStep_ - Clock::now()), milliseconds(0)));
 }
@@ -71,12 +69,33 @@ void FrameLoop::startAfresh(Clock::time_point now) {
 void FrameLoop::runDueSteps() {
     const auto began = Clock::now();
     nextStep_ = std::max(nextStep_, began - (longestBacklog - 1) * step);
-    while (nextStep_ <= began && Clock::now() - began < step / 2) {
-        deliver([] { engine().frame(); });
-        nextStep_ += step;
-    }
+    while (nextStep_ <= began && Clock::now() - began < step / 2) runStep();
     // A step that took longer than a frame is slow logic too.
     if (Clock::now() - began > step) startAfresh(Clock::now());
+}
+
+void FrameLoop::runStep() {
+    deliver([] { engine().frame(); });
+    nextStep_ += step;
+}
+
+// While the window draws the picture, this thread would only wait for it. So when the next step falls due before the
+// picture is likely to be on the screen, it runs now, and the picture of its changes follows as soon as this one is
+// shown. The game is never more than a step ahead of the clock, and a quick picture leaves the steps as they were.
+void FrameLoop::show() {
+    drawingSince_ = Clock::now();
+    window_.showStage();
+    if (std::exchange(isFresh_, false)) {
+        freshAfterFrame_ = window_.drawnFrames() + 1;
+    } else if (nextStep_ <= Clock::now() + std::min<Clock::duration>(lastDrawing_, step)) {
+        runStep();
+        steppedAhead_ = true;
+    }
+}
+
+void FrameLoop::shown() {
+    if (drawingSince_) lastDrawing_ = Clock::now() - *std::exchange(drawingSince_, {});
+    if (std::exchange(steppedAhead_, false) && timer_.isActive()) timer_.start(0);
 }
 
 }  // namespace brimlake

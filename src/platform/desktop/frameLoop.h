@@ -20,6 +20,9 @@ private:
     void tick();
     void letGoOfHeldUpTime();
     void runDueSteps();
+    void runStep();
+    void show();
+    void shown();
     void startAfresh(std::chrono::steady_clock::time_point now);
 
     StageWindow& window_;
@@ -31,6 +34,11 @@ private:
     bool isFresh_ = false;
     // Once the window has drawn this many frames, the first of them shown since, the loop starts afresh once more.
     std::optional<long> freshAfterFrame_;
+    // From flattening the stage to the picture being on the screen, the last time it was measured.
+    std::optional<std::chrono::steady_clock::time_point> drawingSince_;
+    std::chrono::steady_clock::duration lastDrawing_{};
+    // A step ran while the window was drawing, so there is a change to show as soon as it is done.
+    bool steppedAhead_ = false;
 };
 
 }  // namespace brimlake

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QScreen>
 
 #include "platform/desktop/deliveries.h"
@@ -58,8 +59,22 @@ void StageWindow::showStage() {
         frame_.width = pixelSize().width();
         frame_.height = pixelSize().height();
         stage()->drawFrame(frame_);
+        ++picturesMade_;
+        drawNow();
         update();
     });
+}
+
+// The picture goes to the window's framebuffer at once and the rasteriser is set to work on it, so that this thread
+// is free until the toolkit composes the window. Before the window is first shown, its first repaint draws it.
+void StageWindow::drawNow() {
+    isDrawn_ = false;
+    if (!renderer_) return;
+    makeCurrent();
+    drawCalls_ = renderer_->draw(frame_, pixelSize());
+    context()->functions()->glFlush();
+    doneCurrent();
+    isDrawn_ = true;
 }
 
 // The toolkit keeps the widgets in a picture of their own above the stage, and updating the stage leaves that as it
@@ -107,6 +122,7 @@ void StageWindow::closeEvent(QCloseEvent* event) {
 }
 
 void StageWindow::initializeGL() {
+    isDrawn_ = false;
     renderer_ = std::make_unique<Renderer>();
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &StageWindow::releaseRenderer);
 }
@@ -117,14 +133,18 @@ void StageWindow::releaseRenderer() {
     doneCurrent();
 }
 
+// The toolkit has made the framebuffer anew.
 void StageWindow::resizeGL(int, int) {
+    isDrawn_ = false;
     displayChanged = true;
 }
 
+// The framebuffer keeps what was drawn into it, so a repaint of the same picture need not draw it again.
 void StageWindow::paintGL() {
     // Also true after a move to a monitor of another density.
     if (QSize(frame_.width, frame_.height) != pixelSize()) displayChanged = true;
-    drawCalls_ = renderer_->draw(frame_, pixelSize());
+    if (!std::exchange(isDrawn_, true)) drawCalls_ = renderer_->draw(frame_, pixelSize());
+    pictureOnScreen_ = picturesMade_;
     ++drawnFrames_;
 }
 

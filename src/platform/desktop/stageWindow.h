@@ -22,7 +22,7 @@ public:
     StageWindow(const std::string& title, std::function<void()> onClose);
     ~StageWindow() override;
 
-    // Flattens the stage as it is now and asks for it to be drawn.
+    // Flattens the stage as it is now and starts drawing it; it is on the screen once the toolkit has repainted.
     void showStage();
     Point toStage(QPointF position) const;
 
@@ -37,6 +37,9 @@ public:
     void uncover(const QRect& area);
 
     long drawnFrames() const { return drawnFrames_; }
+    // How many times the stage has been flattened, and which of those pictures the window showed last.
+    long picturesMade() const { return picturesMade_; }
+    long pictureOnScreen() const { return pictureOnScreen_; }
     int drawCallsOfLastFrame() const { return drawCalls_; }
 
 protected:
@@ -50,6 +53,7 @@ protected:
 
 private:
     QSize pixelSize() const { return size() * devicePixelRatio(); }
+    void drawNow();
     void releaseRenderer();
 
     std::function<void()> onClose_;
@@ -60,7 +64,10 @@ private:
     QPointer<QWidget> keyboardKeeper_;
     std::optional<QRect> normalGeometry_;  // while it fills a screen that has no window manager
     long drawnFrames_ = 0;
+    long picturesMade_ = 0;
+    long pictureOnScreen_ = 0;
     int drawCalls_ = 0;
+    bool isDrawn_ = false;  // the framebuffer holds `frame_`
 };
 
 }  // namespace brimlake

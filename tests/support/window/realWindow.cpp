@@ -27,11 +27,15 @@ void RealWindow::runUntil(const std::function<bool()>& condition) {
 }
 
 void RealWindow::drawFrame() {
-    // The window also repaints by itself, with the picture that it had, so first the stage must have been stepped.
-    bool stepped = false;
-    const Subscription steps = engine_.simulation.listen([&] { stepped = displayChanged = true; });
-    runUntil([&] { return stepped; });
-    runUntil([this, before = drawnFrames()] { return drawnFrames() > before; });
+    // The window also repaints by itself, with the picture that it had, and a step may run while a picture is being
+    // drawn. So it waits for a step, and then for a picture made after it.
+    std::optional<long> picturesBefore;
+    const Subscription steps = engine_.simulation.listen([&] {
+        if (!picturesBefore) picturesBefore = desktop.window().picturesMade();
+        displayChanged = true;
+    });
+    runUntil([&] { return picturesBefore.has_value(); });
+    runUntil([&] { return desktop.window().pictureOnScreen() > *picturesBefore; });
 }
 
 double RealWindow::framesPerSecond() {
