@@ -141,8 +141,11 @@ void StageWindow::resizeGL(int, int) {
 
 // The framebuffer keeps what was drawn into it, so a repaint of the same picture need not draw it again.
 void StageWindow::paintGL() {
-    // Also true after a move to a monitor of another density.
-    if (QSize(frame_.width, frame_.height) != pixelSize()) displayChanged = true;
+    // Also true after a move to a monitor of another density, where the framebuffer is made anew too.
+    if (QSize(frame_.width, frame_.height) != pixelSize()) {
+        displayChanged = true;
+        isDrawn_ = false;
+    }
     if (!std::exchange(isDrawn_, true)) drawCalls_ = renderer_->draw(frame_, pixelSize());
     pictureOnScreen_ = picturesMade_;
     ++drawnFrames_;
