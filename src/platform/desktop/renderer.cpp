@@ -10,11 +10,14 @@ namespace {
 constexpr std::size_t quadsPerCall = 65536 / 4;
 constexpr std::array<int, 6> quadTriangles = {0, 1, 2, 0, 2, 3};
 
+// The quads in order, then the same in reverse: the last `n` of the second half draw quads n - 1 down to 0.
 std::vector<GLushort> quadIndices() {
     std::vector<GLushort> indices;
-    for (std::size_t quad = 0; quad < quadsPerCall; ++quad) {
+    const auto add = [&](std::size_t quad) {
         for (const int corner : quadTriangles) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
-    }
+    };
+    for (std::size_t quad = 0; quad < quadsPerCall; ++quad) add(quad);
+    for (std::size_t quad = quadsPerCall; quad > 0; --quad) add(quad - 1);
     return indices;
 }
 
@@ -76,7 +79,7 @@ int Renderer::draw(const DrawList& list, QSize target) {
     const bool inDepth = keepsApart(depthBits(), steps.size());
     indices_.bind();
     vertices_.bind();
-    upload(list, steps, inDepth);
+    gl_.glBufferData(GL_ARRAY_BUFFER, std::span(list.quads).size_bytes(), list.quads.data(), GL_STREAM_DRAW);
     for (const int attribute : {placeAttribute, colorAttribute, extraAttribute})
         gl_.glEnableVertexAttribArray(attribute);
 
@@ -86,12 +89,12 @@ int Renderer::draw(const DrawList& list, QSize target) {
         gl_.glEnable(GL_DEPTH_TEST);
         gl_.glDepthFunc(GL_LESS);
         for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-            if (step->isOpaque) calls += drawStep(*step, target);
+            if (step->isOpaque) calls += drawStep(*step, target, Order::nearestFirst);
         }
         gl_.glDepthMask(GL_FALSE);
     }
     for (const Step& step : steps) {
-        if (!inDepth || !step.isOpaque) calls += drawStep(step, target);
+        if (!inDepth || !step.isOpaque) calls += drawStep(step, target, Order::asListed);
     }
     gl_.glDepthMask(GL_TRUE);
     gl_.glDisable(GL_DEPTH_TEST);
@@ -130,20 +133,7 @@ GLint Renderer::depthBits() {
     return bits;
 }
 
-void Renderer::upload(const DrawList& list, const std::vector<Step>& steps, bool inDepth) {
-    const auto send = [this](const std::vector<Quad>& quads) {
-        gl_.glBufferData(GL_ARRAY_BUFFER, std::span(quads).size_bytes(), quads.data(), GL_STREAM_DRAW);
-    };
-    if (!inDepth) return send(list.quads);
-    uploaded_.assign(list.quads.begin(), list.quads.end());
-    for (const Step& step : steps) {
-        const auto first = uploaded_.begin() + static_cast<std::ptrdiff_t>(step.batch->firstQuad);
-        if (step.isOpaque) std::reverse(first, first + static_cast<std::ptrdiff_t>(step.batch->quadCount));
-    }
-    send(uploaded_);
-}
-
-int Renderer::drawStep(const Step& step, QSize target) {
+int Renderer::drawStep(const Step& step, QSize target, Order order) {
     const Batch& batch = *step.batch;
     const Box& clip = batch.clip;
     gl_.glScissor(static_cast<int>(clip.left), target.height() - static_cast<int>(clip.bottom),
@@ -154,7 +144,12 @@ int Renderer::drawStep(const Step& step, QSize target) {
     setBlend(batch.blend, step.isOpaque);
     int calls = 0;
     for (std::size_t done = 0; done < batch.quadCount; done += quadsPerCall, ++calls) {
-        drawQuads(batch.firstQuad + done, std::min(quadsPerCall, batch.quadCount - done));
+        const std::size_t count = std::min(quadsPerCall, batch.quadCount - done);
+        if (order == Order::asListed) {
+            drawQuads(batch.firstQuad + done, count, 0);
+        } else {
+            drawQuads(batch.firstQuad + batch.quadCount - done - count, count, 2 * quadsPerCall - count);
+        }
     }
     return calls;
 }
@@ -176,7 +171,7 @@ void Renderer::setBlend(Blend blend, bool isOpaque) {
                             GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Renderer::drawQuads(std::size_t first, std::size_t count) {
+void Renderer::drawQuads(std::size_t first, std::size_t count, std::size_t firstIndexedQuad) {
     const auto point = [&](VertexAttribute attribute, GLenum type, std::size_t member) {
         gl_.glVertexAttribPointer(attribute, 4, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
                                   reinterpret_cast<const void*>(first * sizeof(Quad) + member));
@@ -184,7 +179,8 @@ void Renderer::drawQuads(std::size_t first, std::size_t count) {
     point(placeAttribute, GL_FLOAT, offsetof(Vertex, x));
     point(colorAttribute, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     point(extraAttribute, GL_FLOAT, offsetof(Vertex, extra));
-    gl_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * quadTriangles.size()), GL_UNSIGNED_SHORT, nullptr);
+    gl_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * quadTriangles.size()), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(firstIndexedQuad * quadTriangles.size() * sizeof(GLushort)));
 }
 
 }  // namespace brimlake

@@ -36,13 +36,16 @@ private:
         float depth = 0;        // in clip space, nearer for later batches
     };
 
+    enum class Order { asListed, nearestFirst };
+
     std::vector<Step> plan(const DrawList& list);
     GLint depthBits();
-    void upload(const DrawList& list, const std::vector<Step>& steps, bool inDepth);
-    int drawStep(const Step& step, QSize target);
+    int drawStep(const Step& step, QSize target, Order order);
     void useShader(Shader shader, QSize target);
     void setBlend(Blend blend, bool isOpaque);
-    void drawQuads(std::size_t first, std::size_t count);
+    // Where the call starts in the index buffer, counted in quads: its first half lists them in order, the second in
+    // reverse.
+    void drawQuads(std::size_t first, std::size_t count, std::size_t firstIndexedQuad);
 
     QOpenGLFunctions& gl_;
     TextureCache textures_;
@@ -50,7 +53,6 @@ private:
     QOpenGLBuffer indices_{QOpenGLBuffer::IndexBuffer};
     std::map<Shader, std::unique_ptr<QOpenGLShaderProgram>> programs_;
     std::optional<Shader> shaderInUse_;
-    std::vector<Quad> uploaded_;  // the list's quads, with those of each opaque batch in reverse
     GLint depthBits_ = 0;
 };
 
