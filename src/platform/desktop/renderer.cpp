@@ -10,7 +10,8 @@ namespace {
 constexpr std::size_t quadsPerCall = 65536 / 4;
 constexpr std::array<int, 6> quadTriangles = {0, 1, 2, 0, 2, 3};
 
-// The quads in order, then the same in reverse: the last `n` of the second half draw quads n - 1 down to 0.
+// The quads in order, then the same in reverse, so that the end of the second half draws any first few of them
+// from the last down.
 std::vector<GLushort> quadIndices() {
     std::vector<GLushort> indices;
     const auto add = [&](std::size_t quad) {
@@ -19,6 +20,11 @@ std::vector<GLushort> quadIndices() {
     for (std::size_t quad = 0; quad < quadsPerCall; ++quad) add(quad);
     for (std::size_t quad = quadsPerCall; quad > 0; --quad) add(quad - 1);
     return indices;
+}
+
+// Where, counted in quads, the indices begin that draw quads `count - 1` down to 0.
+constexpr std::size_t reversedIndicesFor(std::size_t count) {
+    return 2 * quadsPerCall - count;
 }
 
 // What a batch's vertices ask for.
@@ -148,7 +154,7 @@ int Renderer::drawStep(const Step& step, QSize target, Order order) {
         if (order == Order::asListed) {
             drawQuads(batch.firstQuad + done, count, 0);
         } else {
-            drawQuads(batch.firstQuad + batch.quadCount - done - count, count, 2 * quadsPerCall - count);
+            drawQuads(batch.firstQuad + batch.quadCount - done - count, count, reversedIndicesFor(count));
         }
     }
     return calls;
