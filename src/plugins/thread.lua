@@ -14,6 +14,13 @@ local now = timers.now
 local frameMs = 1000 / 60
 local running
 
+-- A task is a short array rather than a record, as the tick reads every task of the list each frame: a short array
+-- lies in the task's own block of memory, where named fields would lie in a second block elsewhere, and with thousands
+-- of clones that second block was what the tick waited for most. A field that a task does not use is false.
+-- A thread has a coroutine and a target, a loop for ever whose passes the tick calls has a pass and a target instead,
+-- and a timer has an action, a period, the time when it is next due and how many times it is still to fire.
+local CO, TARGET, IS_OVER, PASS, ACTION, PERIOD, DUE, TIMES = 1, 2, 3, 4, 5, 6, 7, 8
+
 local function report(succeeded, message)
     if not succeeded then print(message) end
 end
@@ -49,25 +56,25 @@ function thread.start(body, target)
         body(...)
         return finished
     end)
-    local list, task = target.scene.threads, {co = co, target = target, isOver = false}
+    local list, task = target.scene.threads, {co, target, false, false}
     list[#list + 1] = task
     return task
 end
 
 function thread.every(list, ms, action, times)
-    local task = {action = action, period = ms + 0, due = clockOf(list) + ms, times = (times or 1 / 0) + 0}
-    task.isOver = task.times < 1 or task.times ~= task.times
+    local task = {false, false, false, false, action, ms + 0, clockOf(list) + ms, (times or 1 / 0) + 0}
+    task[IS_OVER] = task[TIMES] < 1 or task[TIMES] ~= task[TIMES]
     list[#list + 1] = task
     return task
 end
 
 function thread.cancel(task)
-    if task then task.isOver = true end
+    if task then task[IS_OVER] = true end
 end
 
 -- Ends the event thread that calls it.
 function thread.stop()
-    running.isOver = true
+    running[IS_OVER] = true
     yield()
 end
 
@@ -86,23 +93,23 @@ end
 function thread.forever(target, pass)
     local task = running
     pass(target)
-    if task == running and task.co == current() then
-        task.co, task.pass = nil, pass
+    if task == running and task[CO] == current() then
+        task[CO], task[PASS] = false, pass
         yield()
     end
     return passEachResume(pass, target)
 end
 
 local function resumeThread(task)
-    local co, target = task.co, task.target
+    local co, target = task[CO], task[TARGET]
     if not target.x then
-        task.isOver = true
+        task[IS_OVER] = true
         return
     end
     running = task
     local succeeded, message = resume(co, target)
     if not succeeded or message == finished then
-        task.isOver = true
+        task[IS_OVER] = true
         report(succeeded, message)
     end
 end
@@ -120,20 +127,20 @@ local function runPasses(list, index, last)
         local anyOver = false
         while index <= last do
             local task = list[index]
-            local pass = task.pass
-            if pass == nil or task.co then break end
-            if not task.isOver then
-                local target = task.target
+            local pass = task[PASS]
+            if not pass or task[CO] then break end
+            if not task[IS_OVER] then
+                local target = task[TARGET]
                 if target.x then
                     running, passingAt = task, index
                     pass(target)
                     -- The pass yielded here and has been resumed to its end: this coroutine is the task's now.
-                    if task.co then return passEachResume(pass, target) end
+                    if task[CO] then return passEachResume(pass, target) end
                 else
-                    task.isOver = true
+                    task[IS_OVER] = true
                 end
             end
-            anyOver = anyOver or task.isOver
+            anyOver = anyOver or task[IS_OVER]
             if list ~= thread.timers then break end
             index = index + 1
         end
@@ -150,9 +157,9 @@ local function runPassesFrom(list, index, last)
     local task = running
     if succeeded then
         -- The pass yielded: the task keeps the coroutine where it waits.
-        task.co = runner
+        task[CO] = runner
     else
-        task.isOver = true
+        task[IS_OVER] = true
         rest()
         report(false, answer)
     end
@@ -162,11 +169,11 @@ end
 
 -- Frames jitter, so a timer fires on the frame nearest to its time, and one of a frame or less on every frame.
 local function fireIfDue(task, time)
-    if task.period > frameMs and task.due > time + frameMs / 2 then return end
-    task.due = math.max(task.due, time - frameMs) + task.period
-    task.times = task.times - 1
-    task.isOver = task.times < 1
-    guard(task.action)
+    if task[PERIOD] > frameMs and task[DUE] > time + frameMs / 2 then return end
+    task[DUE] = math.max(task[DUE], time - frameMs) + task[PERIOD]
+    task[TIMES] = task[TIMES] - 1
+    task[IS_OVER] = task[TIMES] < 1
+    guard(task[ACTION])
 end
 
 local function dropFinished(list)
@@ -174,7 +181,7 @@ local function dropFinished(list)
     for index = 1, #list do
         local task = list[index]
         list[index] = nil
-        if not task.isOver then
+        if not task[IS_OVER] then
             kept = kept + 1
             list[kept] = task
         end
@@ -187,11 +194,11 @@ local function tickList()
     local index, last = 1, #list
     while index <= last do
         local task = list[index]
-        if task.co or task.pass == nil then
-            if not task.isOver then
-                if task.co then resumeThread(task) else fireIfDue(task, time) end
+        if task[CO] or not task[PASS] then
+            if not task[IS_OVER] then
+                if task[CO] then resumeThread(task) else fireIfDue(task, time) end
             end
-            anyOver = anyOver or task.isOver
+            anyOver = anyOver or task[IS_OVER]
             index = index + 1
         else
             local next, passesOver = runPassesFrom(list, index, last)
