@@ -117,6 +117,7 @@ TEST_F(Formulas, GiveTheSameCompiledAndInterpreted) {
 
 TEST_F(Formulas, ModuloGivesExactlyWhatFmodGives) {
     const double infinity = std::numeric_limits<double>::infinity();
+    // Whole numbers on either side of 2^52 among them.
     const std::pair<double, double> cases[] = {
         {-3, 2},          {7, -3},
         {-7, -3},         {6, 3},
@@ -132,11 +133,18 @@ TEST_F(Formulas, ModuloGivesExactlyWhatFmodGives) {
         {7, 1e-300},      {4.5e15, 0.1},
         {1e-310, 3e-311}, {12345678901.25, 1.5},
         {9e15, 0.3},      {-0.0, 5},
+        {0x1p52 - 1, 10}, {-(0x1p52 - 1), 0x1p52 - 2},
+        {0x1p52 + 1, 10}, {0x1p53 - 1, 0x1p52 + 1},
     };
     const auto numberFormula = [](double value) {
         if (std::isinf(value)) return op("(") + num(value > 0 ? 1 : -1) + op("÷") + num(0) + op(")");
         // A number token writes -0 as 0.
         if (value == 0 && std::signbit(value)) return op("(") + num(0) + op("×") + num(-1) + op(")");
+        // A number token keeps fifteen digits; a larger whole number is written as its two halves.
+        if (std::abs(value) > 1e15 && std::abs(value) < 0x1p53 && value == std::floor(value)) {
+            const double high = std::trunc(value / 0x1p26);
+            return op("(") + num(high) + op("×") + num(0x1p26) + op("+") + num(value - high * 0x1p26) + op(")");
+        }
         return num(value);
     };
     for (const bool isCompiled : {true, false}) {

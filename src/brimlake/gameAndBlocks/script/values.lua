@@ -36,11 +36,18 @@ function values.modulo(dividend, divisor)
     if quotient < 1 then return dividend end
     local whole = floor(quotient)
     local product = whole * y
-    local wholeHigh, wholeLow = splitInHalves(whole)
-    local yHigh, yLow = splitInHalves(y)
-    local productError = ((wholeHigh * yHigh - product) + wholeHigh * yLow + wholeLow * yHigh) + wholeLow * yLow
-    local remainder = (x - product) - productError
-    if remainder < 0 then remainder = remainder + y end
+    local remainder
+    if x < 2 ^ 52 and floor(x) == x and floor(y) == y then
+        -- Whole numbers, the common case, need no split: below 2^52 the quotient never rounds up to the next whole
+        -- number, and the product and the difference are whole numbers that a double holds exactly.
+        remainder = x - product
+    else
+        local wholeHigh, wholeLow = splitInHalves(whole)
+        local yHigh, yLow = splitInHalves(y)
+        local productError = ((wholeHigh * yHigh - product) + wholeHigh * yLow + wholeLow * yHigh) + wholeLow * yLow
+        remainder = (x - product) - productError
+        if remainder < 0 then remainder = remainder + y end
+    end
     if dividend < 0 then return -remainder end
     return remainder
 end
