@@ -20,6 +20,8 @@ values.perlinNoise = plugins.perlin.new
 -- zeros, infinities, NaN and magnitudes at which the split could overflow or lose bits go to math.fmod itself.
 local abs, floor, fmod = math.abs, math.floor, math.fmod
 local splitter = 2 ^ 27 + 1
+-- Below it a double holds every whole number, and the whole part of a quotient, with a bit to spare.
+local wholeLimit = 2 ^ 52
 
 local function splitInHalves(value)
     local scaled = splitter * value
@@ -32,12 +34,12 @@ function values.modulo(dividend, divisor)
     dividend, divisor = dividend * 1, divisor * 1
     local x, y = abs(dividend), abs(divisor)
     local quotient = x / y
-    if not (quotient < 2 ^ 52 and y > 2 ^ -900 and y < 2 ^ 900) then return fmod(dividend, divisor) end
+    if not (quotient < wholeLimit and y > 2 ^ -900 and y < 2 ^ 900) then return fmod(dividend, divisor) end
     if quotient < 1 then return dividend end
     local whole = floor(quotient)
     local product = whole * y
     local remainder
-    if x < 2 ^ 52 and floor(x) == x and floor(y) == y then
+    if x < wholeLimit and floor(x) == x and floor(y) == y then
         -- Whole numbers, the common case, need no split: below 2^52 the quotient never rounds up to the next whole
         -- number, and the product and the difference are whole numbers that a double holds exactly.
         remainder = x - product
