@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
 #include "support/gameTest.h"
 
 namespace brimlake {
@@ -40,6 +44,20 @@ TEST_F(SoundBlocks, TheWaitLastsAsLongAsTheSoundEvenIfItIsStopped) {
     EXPECT_EQ(variable(1), "1");
     wait(200);
     EXPECT_EQ(variable(1), "2");
+}
+
+TEST_F(SoundBlocks, ASoundFileDamagedAnyWayIsNotWaitedFor) {
+    std::string garbled = fakeMedium(2.5);
+    std::ranges::replace_if(
+        garbled, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }, '?');
+    const std::string damaged[] = {garbled, fakeMedium(std::numeric_limits<double>::infinity())};
+    int id = 3;
+    for (const std::string& content : damaged) {
+        hero.sound("damaged", content);
+        play({block("start"), sound("playSoundAndWait", ++id), addTo(1)}).frames(2);
+        EXPECT_EQ(variable(1), "1") << content;
+        leave();
+    }
 }
 
 TEST_F(SoundBlocks, ASoundStartsOnceItIsDecodedUnlessItWasStoppedMeanwhile) {

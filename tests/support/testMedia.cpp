@@ -1,5 +1,7 @@
 #include "support/testMedia.h"
 
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -12,10 +14,16 @@ namespace {
 constexpr std::string_view mediumMark = "medium of seconds ";
 constexpr double msPerSecond = 1000;
 
+// As a real decoder, this refuses a damaged file rather than throw, and finds no length that is negative or endless.
 std::optional<double> secondsOf(const FilePath& file) {
     const auto content = readFile(file);
     if (!content || !content->starts_with(mediumMark)) return std::nullopt;
-    return std::stod(content->substr(mediumMark.size()));
+    const std::string_view length = std::string_view(*content).substr(mediumMark.size());
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), seconds);
+    const bool isWhole = error == std::errc{} && end == length.data() + length.size();
+    if (!isWhole || !std::isfinite(seconds) || seconds < 0) return std::nullopt;
+    return seconds;
 }
 
 struct FakeSound : Sound {

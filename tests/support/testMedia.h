@@ -11,7 +11,8 @@
 
 namespace brimlake {
 
-// The content of a sound or video file of that length. Any other content cannot be decoded. The video is green.
+// The content of a sound or video file of that length. Any other content cannot be decoded, and neither can that of a
+// negative or endless length, which no real file has. The video is green.
 std::string fakeMedium(double seconds);
 
 class FakeAudio : public Audio {
