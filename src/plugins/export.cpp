@@ -9,12 +9,22 @@ namespace brimlake::plugins {
 
 void exportFile(ExportRequest request) {
     if (!request.listener) request.listener = [] {};
-    if (onDeviceRoad()) return host().shareOnDevice(request.path, request.name, request.listener);
+    if (!request.released) request.released = [] {};
+    if (onDeviceRoad()) {
+        return host().shareOnDevice(request.path, request.name, [request] {
+            request.listener();
+            request.released();
+        });
+    }
 
     host().chooseFileToSave(request.name, [request](const std::optional<std::string>& chosen) {
-        if (!chosen) return;
+        if (!chosen) return request.released();
+        const auto over = [request, busy = request.showBusy ? request.showBusy() : std::function<void()>{}] {
+            if (busy) busy();
+            request.released();
+        };
         inBackground([source = request.path, destination = *chosen] { disk::copyFileAbandonably(source, destination); },
-                     request.listener, request.showBusy ? request.showBusy() : std::function<void()>{});
+                     request.listener, over);
     });
 }
 

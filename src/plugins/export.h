@@ -13,6 +13,8 @@ struct ExportRequest {
     // A large file is copied to the chosen place away from the event thread. This shows that the screen waits
     // meanwhile, and answers what ends that.
     std::function<std::function<void()>()> showBusy = {};
+    // Runs once the file is needed no more, whatever became of it: after the hand-over, a cancel or a failure.
+    std::function<void()> released = {};
 };
 
 void exportFile(ExportRequest request);

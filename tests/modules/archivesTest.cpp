@@ -104,12 +104,18 @@ TEST_F(Archives, HostileArchivesAreRefusedAndLeaveNothing) {
     }
 }
 
-TEST_F(Archives, AnExportThatIsCancelledOrFailsIsNotReportedAsDone) {
+TEST_F(Archives, AnExportThatIsCancelledOrFailsIsNotReportedAsDoneAndLeavesNoArchiveBehind) {
     const ProjectBuilder project;
+    const std::string temporary = testHost.directory(Directory::temporary);
+    // A game keeps files there too.
+    disk::replaceFile(temporary + "/score.txt", "12");
     funsP::exportProject("project_1", "Game", [this] { ++handOvers; });
     settle();
+    EXPECT_THAT(disk::namesIn(temporary), ElementsAre("score.txt")) << "cancelled";
+
     testHost.placesToSave.push_back(testHost.outside("no such folder/Game.brim"));
     exportArchive("project_1", "Game");
+    EXPECT_THAT(disk::namesIn(temporary), ElementsAre("score.txt")) << "failed";
 
     EXPECT_EQ(handOvers, 0);
     EXPECT_THAT(std::exchange(failures, {}), ElementsAre(HasSubstr("no such folder/Game.brim")));

@@ -96,6 +96,12 @@ std::string suggestedFileName(const std::string& name) {
     return replaceAll(onOneLine(name), "/", "_") + ".brim";
 }
 
+plugins::ExportRequest savingRequest(const std::string& archive, const std::string& name,
+                                     std::function<void()> handedOver, ShowBusy showBusy) {
+    return {archive, suggestedFileName(name), std::move(handedOver),
+            [showBusy = std::move(showBusy)] { return busyFor(showBusy, Word::savingArchive); }};
+}
+
 }  // namespace
 
 std::optional<ProjectOptions> unpackProject(const std::string& archive, const disk::NewFolder& folder,
@@ -127,12 +133,11 @@ void exportProject(const std::string& project, const std::string& name, std::fun
     packProject(project, name, archive, showBusy, [archive, name, handedOver, showBusy] {
         // A device's share sheet comes up by itself, and this says why.
         toast(app.words[Word::exportStarted]);
-        // Deleting a large file takes a while too.
-        const auto removeArchive = [archive, handedOver] {
-            inBackground([archive] { disk::removeQuietly(archive); }, {});
-            if (handedOver) handedOver();
-        };
-        handOverArchive(archive, name, removeArchive, showBusy);
+        plugins::ExportRequest request = savingRequest(archive, name, handedOver, showBusy);
+        // A cancelled or failed save must not leave a copy of the whole project behind either. Deleting a large file
+        // takes a while too.
+        request.released = [archive] { inBackground([archive] { disk::removeQuietly(archive); }, {}); };
+        plugins::exportFile(std::move(request));
     });
 }
 
@@ -144,8 +149,7 @@ void exportForBuilder(const std::string& project, const std::string& name,
 
 void handOverArchive(const std::string& archive, const std::string& name, std::function<void()> handedOver,
                      ShowBusy showBusy) {
-    plugins::exportFile({archive, suggestedFileName(name), std::move(handedOver),
-                         [showBusy = std::move(showBusy)] { return busyFor(showBusy, Word::savingArchive); }});
+    plugins::exportFile(savingRequest(archive, name, std::move(handedOver), std::move(showBusy)));
 }
 
 }  // namespace brimlake::funsP

@@ -25,6 +25,7 @@ void importProject(std::function<void(const ProjectEntry&)> done, ShowBusy showB
 // Writes `name` into the project's stored options (a screen that holds a copy of them should set it too), packs the
 // project and hands the archive to the user, with a toast on a device once it is packed. `handedOver` does not run
 // when the user cancels. The screen shows that it waits while the archive is packed, and again while it is saved.
+// The archive is deleted once the hand-over is over, whether it was saved, cancelled or failed.
 void exportProject(const std::string& project, const std::string& name, std::function<void()> handedOver,
                    ShowBusy showBusy = {});
 
