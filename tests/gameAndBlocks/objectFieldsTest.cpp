@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "support/gameTest.h"
 
 namespace brimlake {
@@ -86,6 +88,84 @@ TEST_F(ObjectFields, AValueThatIsNoNumberIsReadAsOneOrPutBack) {
         inGame(write);
         frames(1);
         EXPECT_EQ(lua("hero.x .. ' ' .. hero.rotation .. ' ' .. tostring(hero.isVisible)"), fields) << write;
+    }
+}
+
+// A block writes the number that the engine will hold, at once. A value that is none leaves the block's earlier write
+// standing: so does NaN, which would hide the object.
+TEST_F(ObjectFields, ABlockWritesANumberOrLeavesTheLastOneStanding) {
+    const char* values[] = {"5", "'1e1'", "'abc'", "nil", "0 / 0", "1 / 0", "-1 / 0"};
+    const Formula value = globalVariable(1);
+    const Formula mini = text("mini");
+    const struct {
+        Script blocks;
+        const char* field;
+        std::array<const char*, std::size(values)> reads;
+    } cases[] = {
+        {{block("setPositionX", {num(7)}), block("setPositionX", {value})},
+         "target.x",
+         {"5", "10", "7", "7", "7", "inf", "-inf"}},
+        {{block("setPositionY", {num(7)}), block("setPositionY", {value})},
+         "-target.y",
+         {"5", "10", "7", "7", "7", "inf", "-inf"}},
+        {{block("setPosition", {num(7), num(7)}), block("setPosition", {value, num(1)})},
+         "target.x",
+         {"5", "10", "7", "7", "7", "inf", "-inf"}},
+        {{block("setPositionX", {num(7)}), block("editPositionX", {value})},
+         "target.x",
+         {"12", "17", "7", "7", "7", "inf", "-inf"}},
+        {{block("setPositionY", {num(7)}), block("editPositionY", {value})},
+         "-target.y",
+         {"12", "17", "7", "7", "7", "inf", "-inf"}},
+        {{block("setRotate", {num(7)}), block("setRotate", {value})},
+         "target.rotation",
+         {"5", "10", "7", "7", "7", "inf", "-inf"}},
+        {{block("setRotate", {num(7)}), block("editRotateLeft", {value})},
+         "target.rotation",
+         {"2", "-3", "7", "7", "7", "-inf", "inf"}},
+        {{block("setSize", {num(7)}), block("setSize", {value})},
+         "target.width",
+         {"5", "10", "7", "7", "7", "inf", "-inf"}},
+        {{block("setAlpha", {num(7)}), block("setAlpha", {value})},
+         "target.alpha",
+         {"0.95", "0.9", "0.93", "0.93", "0.93", "0", "1"}},
+        {{block("setAlpha", {num(50)}), block("editAlpha", {value})},
+         "target.alpha",
+         {"0.45", "0.4", "0.5", "0.5", "0.5", "0", "1"}},
+        {{block("setAnchor", {num(7), num(7)}), block("setAnchor", {value, num(20)})},
+         "target.anchorX",
+         {"0.05", "0.1", "0.07", "0.07", "0.07", "inf", "-inf"}},
+        {{block("createMiniScene", {mini}), block("setPositionMiniScene", {mini, num(7), num(0)}),
+          block("setPositionMiniScene", {mini, value, num(0)})},
+         "scene.miniScenes.mini.x",
+         {"5", "10", "7", "7", "7", "inf", "-inf"}},
+        {{block("createMiniScene", {mini}), block("setRotationMiniScene", {mini, num(7)}),
+          block("editRotationMiniScene", {mini, value})},
+         "scene.miniScenes.mini.rotation",
+         {"12", "17", "7", "7", "7", "inf", "-inf"}},
+        {{block("createMiniScene", {mini}), block("setSizeMiniScene", {mini, num(700)}),
+          block("setSizeMiniScene", {mini, value})},
+         "scene.miniScenes.mini.xScale",
+         {"0.05", "0.1", "7", "7", "7", "inf", "-inf"}},
+    };
+    const std::string hero = "require('script.scenes').Scenes.select.objects.object_2";
+    // Read in the frame of the writes, and by a script in the next. A text is told from a number.
+    const auto reading = [](const std::string& field) {
+        return "local scene = target.scene local value = " + field +
+               " return type(value) == 'number' and tostring(value) or type(value) .. ' ' .. tostring(value)";
+    };
+    for (const auto& each : cases) {
+        const std::string read = reading(each.field);
+        for (std::size_t index = 0; index < std::size(values); ++index) {
+            SCOPED_TRACE(std::string(each.field) + " after " + values[index]);
+            Script blocks{block("runLua", {text(std::string("var_1 = ") + values[index])})};
+            blocks.insert(blocks.end(), each.blocks.begin(), each.blocks.end());
+            blocks.push_back(block("runLua", {text("var_2 = (function(target) " + read + " end)(" + hero + ")")}));
+            run(blocks);
+            EXPECT_EQ(variable(2), each.reads[index]);
+            frames(1);
+            EXPECT_EQ(lua("(function(target) " + read + " end)(hero)"), each.reads[index]);
+        }
     }
 }
 

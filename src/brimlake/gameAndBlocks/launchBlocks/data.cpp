@@ -27,7 +27,7 @@ BlockHandlers dataBlocks() {
         {"showVariable2", guarded("$shown1 = blocks.variables.show(scene, $shown1, $var1, $2, $3, "
                                   "blocks.variables.style($4, $5, $text6))")},
         {"hideVariable", guarded("display.discard($shown1) $shown1 = nil")},
-        {"setAnchorVariable", guarded("$shown1.anchorX = $2 / 100 $shown1.anchorY = $3 / 100")},
+        {"setAnchorVariable", guarded("$shown1.anchorX = placed($2 / 100) $shown1.anchorY = placed($3 / 100)")},
         {"insertVariableCamera", guarded("cameraGroup:insert($shown1)")},
         {"removeVariableCamera", guarded("notCameraGroup:insert($shown1)")},
         {"toFrontLayerVar", guarded("$shown1:toFront()")},

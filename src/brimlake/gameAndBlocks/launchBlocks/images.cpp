@@ -16,7 +16,7 @@ BlockHandlers imageBlocks() {
         {"editSize", guarded("blocks.looks.setSize(target, target.property_size + $1)")},
         {"hide", plain("target.isVisible = false")},
         {"show", plain("target.isVisible = true")},
-        {"setAnchor", guarded("target.anchorX = $1 / 100 target.anchorY = $2 / 100")},
+        {"setAnchor", guarded("target.anchorX = placed($1 / 100) target.anchorY = placed($2 / 100)")},
 
         {"setColor", guarded("blocks.looks.setColor(target, $1)")},
         // Stored games rely on this: the amount is subtracted.

@@ -7,7 +7,8 @@ BlockHandlers joystickBlocks() {
     return {
         {"createJoystick", guarded("blocks.joysticks.create(target, $1, {base = $image2?, knob = $image3?, "
                                    "storeX = $store4?, storeY = $store5?, message = $fun6?})")},
-        {"setPositionJoystick", guarded("local joystick = scene.joysticks[$1] joystick.x, joystick.y = $2, -$3")},
+        {"setPositionJoystick",
+         guarded("local joystick = scene.joysticks[$1] joystick.x, joystick.y = placed($2), -placed($3)")},
         {"setSizeJoystick", guarded("blocks.joysticks.resize(scene.joysticks[$1], $2)")},
         {"setSizeJoystick1", guarded("blocks.joysticks.resize(scene.joysticks[$1].joystick1, $2)")},
         {"setSizeJoystick2", guarded("blocks.joysticks.resize(scene.joysticks[$1].joystick2, $2)")},

@@ -28,9 +28,10 @@ BlockHandlers particleBlocks() {
     return {
         {"createRadialParticle", guarded(radialEmitter)},
         {"createLinearParticle", guarded(gravityEmitter)},
-        {"setPositionParticle", guarded("local emitter = object.objectsParticles[$1] emitter.x, emitter.y = $2, -$3")},
-        {"editPositionXParticle", guarded("object.objectsParticles[$1]:translate($2, 0)")},
-        {"editPositionYParticle", guarded("object.objectsParticles[$1]:translate(0, -$2)")},
+        {"setPositionParticle",
+         guarded("local emitter = object.objectsParticles[$1] emitter.x, emitter.y = placed($2), -placed($3)")},
+        {"editPositionXParticle", guarded("object.objectsParticles[$1]:translate(placed($2), 0)")},
+        {"editPositionYParticle", guarded("object.objectsParticles[$1]:translate(0, -placed($2))")},
         {"deleteParticle", guarded("blocks.particles.delete(object, $1)")},
         {"deleteAllParticles", guarded("blocks.particles.deleteAll(object)")},
     };

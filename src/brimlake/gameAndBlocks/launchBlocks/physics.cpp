@@ -9,9 +9,10 @@ namespace {
 Code goTo(const BlockContext& context) {
     const Value& place = context.selector(1).value;
     if (place.is("touch"))
-        return guarded("target.x, target.y = globalConstants.touchX, -globalConstants.touchY")(context);
+        return guarded("target.x, target.y = placed(globalConstants.touchX), -placed(globalConstants.touchY)")(context);
     if (place.is("random")) return guarded("blocks.motion.goToRandomPlace(target)")(context);
-    return guarded("local other = $object1 if other.x then target.x, target.y = other.x, other.y end")(context);
+    return guarded("local other = $object1 if other.x then target.x, target.y = placed(other.x), placed(other.y) end")(
+        context);
 }
 
 Code addBody(const BlockContext& context) {
@@ -29,26 +30,27 @@ Code setTypeRotate(const BlockContext& context) {
 
 BlockHandlers motionBlocks() {
     return {
-        {"setPosition", guarded("local x, y = $1 + 0, -$2 target.x, target.y = x, y")},
-        {"setPositionX", guarded("target.x = $1")},
-        {"setPositionY", guarded("target.y = -$1")},
-        {"editPositionX", guarded("target.x = target.x + $1")},
-        {"editPositionY", guarded("target.y = target.y - $1")},
+        {"setPosition", guarded("local x, y = placed($1), -placed($2) target.x, target.y = x, y")},
+        {"setPositionX", guarded("target.x = placed($1)")},
+        {"setPositionY", guarded("target.y = -placed($1)")},
+        {"editPositionX", guarded("target.x = placed(target.x + $1)")},
+        {"editPositionY", guarded("target.y = placed(target.y - $1)")},
         {"goTo", goTo},
         {"goSteps", guarded("local steps, angle = $1, target.rotation "
-                            "target.x, target.y = target.x + brimlakeFuns.sin(angle) * steps, "
-                            "target.y - brimlakeFuns.cos(angle) * steps")},
-        {"transitionPosition", guarded("tweens.start(target, {ms = $1 * 1000, x = $2, y = -$3})")},
+                            "local x, y = placed(target.x + brimlakeFuns.sin(angle) * steps), "
+                            "placed(target.y - brimlakeFuns.cos(angle) * steps) target.x, target.y = x, y")},
+        {"transitionPosition", guarded("tweens.start(target, {ms = $1 * 1000, x = placed($2), y = -placed($3)})")},
         // The time is worked out once, so that a random one is the same for the glide and for the wait. A time that is
         // no number ends the thread; a place that is none ends only the glide.
-        {"transitionPosition2", plain("blocks.motion.glide(target, $1 * 1000, function() return $2, -$3 end)")},
+        {"transitionPosition2",
+         plain("blocks.motion.glide(target, $1 * 1000, function() return placed($2), -placed($3) end)")},
 
-        {"editRotateLeft", guarded("target.rotation = target.rotation - $1")},
-        {"editRotateRight", guarded("target.rotation = target.rotation + $1")},
-        {"setRotate", guarded("target.rotation = $1")},
+        {"editRotateLeft", guarded("target.rotation = placed(target.rotation - $1)")},
+        {"editRotateRight", guarded("target.rotation = placed(target.rotation + $1)")},
+        {"setRotate", guarded("target.rotation = placed($1)")},
         {"setRotateToObject",
-         guarded(
-             "local other = $object1 target.rotation = brimlakeFuns.atan2(other.x - target.x, target.y - other.y)")},
+         guarded("local other = $object1 "
+                 "target.rotation = placed(brimlakeFuns.atan2(other.x - target.x, target.y - other.y))")},
 
         // The stamps, the mini scenes and the background come before layer 1.
         {"setLayer", guarded("target.group:insert(target, $1 + 3)")},

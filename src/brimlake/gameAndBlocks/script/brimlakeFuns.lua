@@ -10,10 +10,7 @@ function brimlakeFuns.asNumber(value)
     return type(value) == "number" and value or 0
 end
 
--- An object's opacity is kept within 0 and 1. The engine would do it too, but only when the frame is over.
-function brimlakeFuns.opacity(value)
-    return value > 0 and math.min(value, 1) or 0
-end
+brimlakeFuns.opacity = require("script.placement").opacity
 
 function brimlakeFuns.getEllementArray(position, array)
     local element = array[position]

@@ -1,5 +1,6 @@
 -- A joystick is a group with a base, `joystick1`, and a knob, `joystick2`, which follows a finger to the base's edge.
 local events = require("script.events")
+local placed = require("script.placement").number
 
 local joysticks = {}
 
@@ -48,7 +49,8 @@ function joysticks.create(target, name, choices)
 end
 
 function joysticks.resize(part, percent)
-    part.xScale, part.yScale = percent / 100, percent / 100
+    local scale = placed(percent / 100)
+    part.xScale, part.yScale = scale, scale
 end
 
 return joysticks

@@ -2,6 +2,7 @@
 local events = require("script.events")
 local imagePath = require("script.objects").imagePath
 local values = require("script.values")
+local placed = require("script.placement").number
 
 local looks = {}
 
@@ -27,12 +28,13 @@ function looks.setBrightness(target, percent)
 end
 
 function looks.resize(target)
-    target.width = target.origWidth * target.property_size / 100
-    target.height = target.origHeight * target.property_size / 100
+    local width = placed(target.origWidth * target.property_size / 100)
+    local height = placed(target.origHeight * target.property_size / 100)
+    target.width, target.height = width, height
 end
 
 function looks.setSize(target, percent)
-    target.property_size = percent + 0
+    target.property_size = placed(percent)
     looks.resize(target)
     if target.physicsReload then target:physicsReload() end
 end

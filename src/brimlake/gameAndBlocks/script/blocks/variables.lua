@@ -1,5 +1,6 @@
 -- Shown texts and saved values of variables.
 local shownValue = require("script.values").shownValue
+local placed = require("script.placement").number
 
 local variables = {}
 
@@ -15,7 +16,7 @@ end
 
 -- Answers the text that takes the place of `oldText`.
 function variables.show(scene, oldText, value, x, y, style)
-    x, y = x + 0, -y
+    x, y = placed(x), -placed(y)
     local text = display.text(scene.cameraGroup, shownValue(value), style or plainStyle)
     text.x, text.y = x, y
     display.discard(oldText)

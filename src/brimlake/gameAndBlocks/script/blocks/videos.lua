@@ -1,4 +1,6 @@
 -- An object's videos, which its clones share.
+local placed = require("script.placement").number
+
 local videos = {}
 
 function videos.create(object, id, path, width, height, x, y)
@@ -11,7 +13,7 @@ function videos.create(object, id, path, width, height, x, y)
         end
     end)
     video:play()
-    video.x, video.y = x, y
+    video.x, video.y = placed(x), placed(y)
 end
 
 -- The listener also hears every later view of this video.

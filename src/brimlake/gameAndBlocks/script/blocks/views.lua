@@ -1,4 +1,6 @@
 -- What a game makes and finds again under a name of its own choosing: mini scenes, text fields and web views.
+local placed = require("script.placement").number
+
 local named = {}
 
 function named.delete(byName, name)
@@ -24,7 +26,7 @@ function named.createWebView(scene, id, address, x, y, width, height)
     assert(id ~= nil and id == id, "this id cannot name a view")
     local view = views.web(scene.cameraGroup, width, height)
     scene.WebViews[id] = view
-    view.x, view.y = x, y
+    view.x, view.y = placed(x), placed(y)
     view:load(address)
 end
 
