@@ -169,6 +169,27 @@ TEST_F(ObjectFields, ABlockWritesANumberOrLeavesTheLastOneStanding) {
     }
 }
 
+// A Lua text's own object is handed over on either side of it, so a write there that the engine cannot take leaves the
+// last number of the frame standing, whether a block or an earlier text wrote it.
+TEST_F(ObjectFields, ALuaTextThatWritesNoNumberLeavesTheFramesLastNumberStanding) {
+    const std::string hero = "require('script.scenes').Scenes.select.objects.object_2";
+    const auto write = [&](const std::string& value) { return block("runLua", {text(hero + ".x = " + value)}); };
+    const std::pair<Script, const char*> cases[] = {
+        {{block("setPositionX", {num(7)}), write("'abc'")}, "7"},
+        {{block("setPositionX", {num(7)}), write("nil")}, "7"},
+        {{block("setPositionX", {num(7)}), write("{}")}, "7"},
+        {{write("7"), write("'abc'")}, "7"},
+        {{write("7"), block("setPositionX", {text("abc")}), write("nil")}, "7"},
+        {{block("setPositionX", {num(7)}), write("'1e1'")}, "10"},
+    };
+    for (const auto& [blocks, x] : cases) {
+        SCOPED_TRACE(&blocks - &cases[0].first);
+        run(blocks);
+        frames(1);
+        EXPECT_EQ(lua("hero.x"), x);
+    }
+}
+
 TEST_F(ObjectFields, NoPointerIsWithinAGamesReach) {
     play({block("start"), block("clone", {pick("objects", 2)})}).frames(2);
     EXPECT_EQ(inGame(R"(

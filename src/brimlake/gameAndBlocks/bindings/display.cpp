@@ -69,6 +69,8 @@ void bindPlacement(GameRun& run) {
         .property(
             "parent",
             [&run](Object& o) { return o.parent() == run.root().get() ? nullptr : o.parent()->shared_from_this(); })
+        // Being given the object is what hands its fields over.
+        .method("handOver", [](Object&) {})
         .method("toFront", [](Object& o) { o.toFront(); })
         .method("toBack", [](Object& o) { o.toBack(); })
         .method("stageToLocal", [&run](Object& o, double x, double y) {
