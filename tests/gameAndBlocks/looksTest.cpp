@@ -99,5 +99,15 @@ TEST_F(Looks, TheCameraKeepsTheObjectInsideItsFreeZone) {
     EXPECT_EQ(seenAt(900, 0), gamePoint(580, 0));
 }
 
+TEST_F(Looks, TheCameraStaysWhereItIsWhileItsFreeZoneIsNoNumber) {
+    for (const char* zone : {"0 / 0", "'wide'"}) {
+        run({block("runLua", {text(std::string("var_1 = ") + zone)}),
+             block("focusCameraToObject", {globalVariable(1), num(0)})});
+        displayObject()->setPosition(100, -70);
+        frames(1);
+        EXPECT_EQ(displayObject()->localToStage({}), gamePoint(100, 70)) << zone;
+    }
+}
+
 }  // namespace
 }  // namespace brimlake
