@@ -95,37 +95,32 @@ TEST_F(ObjectFields, AValueThatIsNoNumberIsReadAsOneOrPutBack) {
 // standing: so does NaN, which would hide the object.
 TEST_F(ObjectFields, ABlockWritesANumberOrLeavesTheLastOneStanding) {
     const char* values[] = {"5", "'1e1'", "'abc'", "nil", "0 / 0", "1 / 0", "-1 / 0"};
-    const Formula value = globalVariable(1);
-    const Formula mini = text("mini");
+    using Reads = std::array<const char*, std::size(values)>;
+    // After a first write of 7, what a block that sets the field, or changes it by the value, leaves in it.
+    const Reads set = {"5", "10", "7", "7", "7", "inf", "-inf"};
+    const Reads changed = {"12", "17", "7", "7", "7", "inf", "-inf"};
+    const Formula value = globalVariable(1), mini = text("mini"), field = text("field"), page = text("page");
+    const BlockRecord newMini = block("createMiniScene", {mini});
+    const BlockRecord newField =
+        block("createTextField", {field, pick("onOrOff", "off"), num(9), num(9), pick("globalVariable", 3)});
+    const BlockRecord newPage = block("newWebView", {page, text("https://a"), num(0), num(0), num(9), num(9)});
     const struct {
         Script blocks;
-        const char* field;
-        std::array<const char*, std::size(values)> reads;
+        std::string fields;
+        Reads reads;
     } cases[] = {
-        {{block("setPositionX", {num(7)}), block("setPositionX", {value})},
-         "target.x",
-         {"5", "10", "7", "7", "7", "inf", "-inf"}},
-        {{block("setPositionY", {num(7)}), block("setPositionY", {value})},
-         "-target.y",
-         {"5", "10", "7", "7", "7", "inf", "-inf"}},
-        {{block("setPosition", {num(7), num(7)}), block("setPosition", {value, num(1)})},
-         "target.x",
-         {"5", "10", "7", "7", "7", "inf", "-inf"}},
-        {{block("setPositionX", {num(7)}), block("editPositionX", {value})},
-         "target.x",
-         {"12", "17", "7", "7", "7", "inf", "-inf"}},
-        {{block("setPositionY", {num(7)}), block("editPositionY", {value})},
-         "-target.y",
-         {"12", "17", "7", "7", "7", "inf", "-inf"}},
-        {{block("setRotate", {num(7)}), block("setRotate", {value})},
-         "target.rotation",
-         {"5", "10", "7", "7", "7", "inf", "-inf"}},
+        {{block("setPositionX", {num(7)}), block("setPositionX", {value})}, "target.x", set},
+        {{block("setPositionY", {num(7)}), block("setPositionY", {value})}, "-target.y", set},
+        {{block("setPosition", {num(7), num(7)}), block("setPosition", {value, num(1)})}, "target.x", set},
+        {{block("setPositionX", {num(7)}), block("editPositionX", {value})}, "target.x", changed},
+        {{block("setPositionY", {num(7)}), block("editPositionY", {value})}, "-target.y", changed},
+        {{block("setRotate", {num(7)}), block("setRotate", {value})}, "target.rotation", set},
+        {{block("setRotate", {num(7)}), block("editRotateRight", {value})}, "target.rotation", changed},
         {{block("setRotate", {num(7)}), block("editRotateLeft", {value})},
          "target.rotation",
          {"2", "-3", "7", "7", "7", "-inf", "inf"}},
-        {{block("setSize", {num(7)}), block("setSize", {value})},
-         "target.width",
-         {"5", "10", "7", "7", "7", "inf", "-inf"}},
+        {{block("setSize", {num(7)}), block("setSize", {value})}, "target.width", set},
+        {{block("setSize", {num(7)}), block("editSize", {value})}, "target.height", changed},
         {{block("setAlpha", {num(7)}), block("setAlpha", {value})},
          "target.alpha",
          {"0.95", "0.9", "0.93", "0.93", "0.93", "0", "1"}},
@@ -135,29 +130,34 @@ TEST_F(ObjectFields, ABlockWritesANumberOrLeavesTheLastOneStanding) {
         {{block("setAnchor", {num(7), num(7)}), block("setAnchor", {value, num(20)})},
          "target.anchorX",
          {"0.05", "0.1", "0.07", "0.07", "0.07", "inf", "-inf"}},
-        {{block("createMiniScene", {mini}), block("setPositionMiniScene", {mini, num(7), num(0)}),
+        {{newMini, block("setPositionMiniScene", {mini, num(7), num(0)}),
           block("setPositionMiniScene", {mini, value, num(0)})},
          "scene.miniScenes.mini.x",
-         {"5", "10", "7", "7", "7", "inf", "-inf"}},
-        {{block("createMiniScene", {mini}), block("setRotationMiniScene", {mini, num(7)}),
-          block("editRotationMiniScene", {mini, value})},
+         set},
+        {{newMini, block("setRotationMiniScene", {mini, num(7)}), block("editRotationMiniScene", {mini, value})},
          "scene.miniScenes.mini.rotation",
-         {"12", "17", "7", "7", "7", "inf", "-inf"}},
-        {{block("createMiniScene", {mini}), block("setSizeMiniScene", {mini, num(700)}),
-          block("setSizeMiniScene", {mini, value})},
-         "scene.miniScenes.mini.xScale",
-         {"0.05", "0.1", "7", "7", "7", "inf", "-inf"}},
+         changed},
+        {{newMini, block("setSizeMiniScene", {mini, num(7)}), block("setSizeMiniScene", {mini, value})},
+         "scene.miniScenes.mini.yScale",
+         {"0.05", "0.1", "0.07", "0.07", "0.07", "inf", "-inf"}},
+        {{newField, block("setPositionTextField", {field, num(7), num(0)}),
+          block("editPositionTextField", {field, value, num(0)})},
+         "scene.textFields.field.x",
+         changed},
+        {{newPage, block("setWebViewWidth", {page, num(7)}), block("setWebViewWidth", {page, value})},
+         "scene.WebViews.page.width",
+         set},
     };
     const std::string hero = "require('script.scenes').Scenes.select.objects.object_2";
     // Read in the frame of the writes, and by a script in the next. A text is told from a number.
-    const auto reading = [](const std::string& field) {
-        return "local scene = target.scene local value = " + field +
+    const auto reading = [](const std::string& fields) {
+        return "local scene = target.scene local value = " + fields +
                " return type(value) == 'number' and tostring(value) or type(value) .. ' ' .. tostring(value)";
     };
     for (const auto& each : cases) {
-        const std::string read = reading(each.field);
+        const std::string read = reading(each.fields);
         for (std::size_t index = 0; index < std::size(values); ++index) {
-            SCOPED_TRACE(std::string(each.field) + " after " + values[index]);
+            SCOPED_TRACE(each.fields + " after " + values[index]);
             Script blocks{block("runLua", {text(std::string("var_1 = ") + values[index])})};
             blocks.insert(blocks.end(), each.blocks.begin(), each.blocks.end());
             blocks.push_back(block("runLua", {text("var_2 = (function(target) " + read + " end)(" + hero + ")")}));
