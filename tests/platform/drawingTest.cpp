@@ -4,6 +4,7 @@
 #include "platform/core/error.h"
 #include "platform/display/image.h"
 #include "platform/display/text.h"
+#include "platform/render/painter.h"
 #include "support/appTest.h"
 
 namespace brimlake {
@@ -137,6 +138,36 @@ TEST_F(Drawing, AFrameSkipsWhatIsOffScreenAndIsNotRedrawnUnchanged) {
     EXPECT_FALSE(displayChanged);
     image->translate(1, 0);
     EXPECT_TRUE(displayChanged);
+}
+
+TEST_F(Drawing, OddPlacementsKeepAPictureWithinItsPixels) {
+    constexpr int crowd = 300;
+    std::vector<Point> zigzag;
+    for (int i = 0; i < crowd; ++i) zigzag.push_back({100.0 + i % 2 * 50, 100.0 + i});
+    using Place = void (*)(DisplayObject&, double);
+    const std::pair<const char*, Place> placements[] = {
+        {"x", [](DisplayObject& object, double odd) { object.setX(odd); }},
+        {"y", [](DisplayObject& object, double odd) { object.setY(odd); }},
+        {"width", [](DisplayObject& object, double odd) { object.setWidth(odd); }},
+        {"height", [](DisplayObject& object, double odd) { object.setHeight(odd); }},
+        {"scale", [](DisplayObject& object, double odd) { object.setScale(odd); }},
+        {"x scale", [](DisplayObject& object, double odd) { object.setScale(odd, 1); }},
+        {"rotation", [](DisplayObject& object, double odd) { object.setRotation(odd); }},
+    };
+    // 1e5 is the largest of them that still places a corner, 1e6 pixels away.
+    for (const double odd : {1e5, 1e9, -1e308, double(NAN), double(INFINITY)}) {
+        for (const auto& [name, place] : placements) {
+            const auto group = stage()->add<Group>();
+            for (int i = 0; i < crowd; ++i) place(*addRect(*group, {100, 100, 110, 110}, red), odd);
+            place(*group->add<Line>(zigzag, 4, blue), odd);
+            group->add<Line>(zigzag, odd, green);  // a pen as wide as that
+            DrawList list{.width = 720, .height = 1280};
+            stage()->drawFrame(list);
+            EXPECT_LE(layersOf(list), 2 * Painter::mostLayers + 1) << name << " " << odd;
+            EXPECT_EQ(Stage::capture(*stage(), {96, 96, 160, 160}, Color::black()).width(), 64);
+            group->remove();
+        }
+    }
 }
 
 TEST_F(Drawing, TextWrapsAndIsCutToItsBox) {

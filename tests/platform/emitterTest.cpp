@@ -1,6 +1,7 @@
 #include "platform/particles/emitter.h"
 
 #include "engineTest.h"
+#include "platform/render/painter.h"
 
 namespace brimlake {
 namespace {
@@ -77,6 +78,50 @@ TEST_F(Particles, AreBoundedWhateverIsAsked) {
     };
     EXPECT_NEAR(countOfGreedyEmitters(), Emitter::maxParticlesOfAll, 20);
     EXPECT_NEAR(countOfGreedyEmitters(), Emitter::maxParticlesOfAll, 20) << "removed emitters give their share back";
+}
+
+TEST_F(Particles, OddSettingsKeepAPictureWithinItsPixels) {
+    using Setting = std::function<void(EmitterSettings&, double)>;
+    const auto both = [](Varied<> EmitterSettings::*varied) -> Setting {
+        return [varied](EmitterSettings& settings, double odd) { settings.*varied = {odd, odd}; };
+    };
+    const std::pair<const char*, Setting> settings[] = {
+        {"count", [](EmitterSettings& settings, double odd) { settings.maxParticles = odd; }},
+        {"source variance",
+         [](EmitterSettings& settings, double odd) {
+             settings.sourceVariance = {odd, odd};
+         }},
+        {"gravity",
+         [](EmitterSettings& settings, double odd) {
+             settings.gravity = {odd, -odd};
+         }},
+        {"angle", both(&EmitterSettings::angle)},
+        {"lifespan", both(&EmitterSettings::lifespan)},
+        {"start size", both(&EmitterSettings::startSize)},
+        {"finish size", both(&EmitterSettings::finishSize)},
+        {"start rotation", both(&EmitterSettings::startRotation)},
+        {"end rotation", both(&EmitterSettings::endRotation)},
+        {"speed", both(&EmitterSettings::speed)},
+        {"radial acceleration", both(&EmitterSettings::radialAcceleration)},
+        {"tangential acceleration", both(&EmitterSettings::tangentialAcceleration)},
+        {"largest radius", both(&EmitterSettings::maxRadius)},
+        {"smallest radius", both(&EmitterSettings::minRadius)},
+        {"turn", both(&EmitterSettings::rotationPerSecond)},
+    };
+    for (const EmitterType type : {EmitterType::gravity, EmitterType::radial}) {
+        for (const auto& [name, set] : settings) {
+            for (const double odd : {1e9, -1e308, double(NAN), double(INFINITY)}) {
+                EmitterSettings busy{.type = type, .maxParticles = 2000, .lifespan = {0.05}, .startSize = {20}};
+                busy.speed = busy.maxRadius = {50, 50};
+                set(busy, odd);
+                const auto emitter = add(busy);
+                frames(3);
+                EXPECT_LE(layersOf(drawn()), 2 * Painter::mostLayers + 1) << name << " " << odd;
+                EXPECT_EQ(Stage::capture(*stage(), {268, 568, 332, 632}, Color::black()).width(), 64);
+                emitter->remove();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/render/painter.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/core/segments.h"
 
@@ -14,6 +15,9 @@ constexpr double softEdge = 1;
 constexpr float farthestCorner = 1e7;
 // A line may be drawn this many pixels from one of its points.
 constexpr double unseenStray = 0.2;
+// A target smaller than this, such as the one pixel of a colour sample, gets the budget of this many pixels: there a
+// piece costs little whatever it covers, and a sample should see what the screen shows.
+constexpr double leastBudgetedPixels = 64 * 64;
 
 Pixel faded(Color color, const Placement& at) {
     return Pixel::from(color.withAlpha(color.alpha * at.alpha));
@@ -27,16 +31,28 @@ Vertex vertex(Point pixel, Point uv, Pixel color, std::array<float, 4> extra = {
     return {float(pixel.x), float(pixel.y), float(uv.x), float(uv.y), color, extra};
 }
 
-bool reaches(const Quad& quad, const Box& clip) {
+// The box around the quad, or nothing for a quad that cannot be placed.
+std::optional<Box> extentOf(const Quad& quad) {
     float left = quad[0].x, right = left, top = quad[0].y, bottom = top;
     for (const Vertex& corner : quad) {
-        if (!(std::abs(corner.x) < farthestCorner && std::abs(corner.y) < farthestCorner)) return false;
+        if (!(std::abs(corner.x) < farthestCorner && std::abs(corner.y) < farthestCorner)) return std::nullopt;
         left = std::min(left, corner.x);
         right = std::max(right, corner.x);
         top = std::min(top, corner.y);
         bottom = std::max(bottom, corner.y);
     }
-    return clip.overlaps({left, top, right, bottom});
+    return Box{left, top, right, bottom};
+}
+
+double areaOf(const Vertex& a, const Vertex& b, const Vertex& c) {
+    return std::abs((double(b.x) - a.x) * (double(c.y) - a.y) - (double(c.x) - a.x) * (double(b.y) - a.y)) / 2;
+}
+
+// At most the pixels that filling the quad visits within the clip, and the rows that it scans.
+double costOf(const Quad& quad, const Box& extent, const Box& clip) {
+    const Box seen = extent.intersected(clip);
+    const double area = areaOf(quad[0], quad[1], quad[2]) + areaOf(quad[0], quad[2], quad[3]);
+    return std::min(area, seen.width() * seen.height()) + seen.height();
 }
 
 // A rounded box in pixels: `across` and `down` are unit vectors and `half` is half its size along them.
@@ -79,7 +95,10 @@ const Picture& levelFor(const Picture& picture, double pixelsPerTexel) {
 }  // namespace
 
 Painter::Painter(DrawList& list, bool wireframe)
-    : list_(list), clip_{0, 0, double(list.width), double(list.height)}, wireframe_(wireframe) {
+    : list_(list),
+      clip_{0, 0, double(list.width), double(list.height)},
+      wireframe_(wireframe),
+      budget_(mostLayers * std::max(clip_.width() * clip_.height(), leastBudgetedPixels)) {
     list.quads.clear();
     list.batches.clear();
 }
@@ -172,7 +191,9 @@ void Painter::addOutlineOf(const Quad& quad) {
 }
 
 void Painter::append(Shading shading, const Quad& quad, const Picture& picture, bool smooth, Blend blend) {
-    if (clip_.isEmpty() || !reaches(quad, clip_)) return;
+    const std::optional<Box> extent = extentOf(quad);
+    if (clip_.isEmpty() || !extent || !clip_.overlaps(*extent) || cost_ > budget_) return;
+    cost_ += costOf(quad, *extent, clip_);
     const auto continues = [&](const Batch& last) {
         return last.shading == shading && last.picture == picture && last.smooth == smooth && last.blend == blend &&
                last.clip == clip_;

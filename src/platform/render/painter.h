@@ -25,6 +25,11 @@ struct PictureStyle {
 
 class Painter {
 public:
+    // A game can ask for thousands of particles or pen strokes that each cover the whole target, and each costs its
+    // pixels, in a saved picture as in the window. Pieces that would cover the target more than this many times over
+    // stay undrawn, the last ones first.
+    static constexpr double mostLayers = 16;
+
     // Empties the list and keeps its size and background.
     explicit Painter(DrawList& list, bool wireframe = false);
 
@@ -57,6 +62,8 @@ private:
     DrawList& list_;
     Box clip_;
     bool wireframe_;
+    double budget_;  // in pixels visited
+    double cost_ = 0;
     std::vector<std::pair<Box, std::function<void()>>> nativeViews_;
 };
 
