@@ -27,6 +27,18 @@ void setUpEnvironment() {
     app.words = loadLanguage(Language::english);
 }
 
+// A fountain of sparks, or with `size` above the screen's, a storm that covers it with every particle.
+void playFountain(double count, double size) {
+    BlockRecord create = block("createLinearParticle", {text("a"), pick("images", 1), num(count), fn("true")});
+    const double values[] = {-90, 180, 200, 50,   20,       20, 0, -100, 10, 5,   10,
+                             5,   2,   0,   size, size / 3, 4,  2, 0,    90, 180, 90};
+    for (const double value : values) create.params.push_back(num(value));
+    for (const char* color : {"#FF8000", "#202020", "#0080FF", "#202020"}) create.params.push_back(text(color));
+    create.params.insert(create.params.end(), {pick("GL", "GL_SRC_ALPHA"), pick("GL", "GL_ONE")});
+    ProjectBuilder().object("Fountain").image("spark", 16, 16).script({block("start"), create});
+    play();
+}
+
 }  // namespace
 
 BENCHMARK(fallingCircles) {
@@ -57,18 +69,20 @@ BENCHMARK(fallingCircles) {
 BENCHMARK(particles) {
     Driver driver;
     setUpEnvironment();
-    BlockRecord create = block("createLinearParticle", {text("a"), pick("images", 1), num(10'200), fn("true")});
-    for (const double value : {-90, 180, 200, 50, 20, 20, 0, -100, 10, 5, 10, 5, 2, 0, 12, 4, 4, 2, 0, 90, 180, 90}) {
-        create.params.push_back(num(value));
-    }
-    for (const char* color : {"#FF8000", "#202020", "#0080FF", "#202020"}) create.params.push_back(text(color));
-    create.params.insert(create.params.end(), {pick("GL", "GL_SRC_ALPHA"), pick("GL", "GL_ONE")});
-    ProjectBuilder().object("Fountain").image("spark", 16, 16).script({block("start"), create});
-    play();
-
+    playFountain(10'200, 12);
     driver.wait(3000);
     if (Driver::shown<Emitter>().at(0)->particleCount() < 10'000) throw std::runtime_error("Too few particles");
     report("10,000 live particles, logic of a frame", medianMs(180, [&] { driver.frames(1); }), atMost(1, "ms"));
+}
+
+BENCHMARK(particleStorm) {
+    Driver driver;
+    setUpEnvironment();
+    playFountain(20'000, 1e9);
+    driver.wait(1000);
+    if (Driver::shown<Emitter>().at(0)->particleCount() < 5'000) throw std::runtime_error("Too few particles");
+    report("The saved picture of 5,000 particles that each cover it", medianMs(5, [] { Driver::screenshot(); }),
+           atMost(1000, "ms"));
 }
 
 BENCHMARK(penLine) {
