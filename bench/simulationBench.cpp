@@ -85,6 +85,13 @@ BENCHMARK(particleStorm) {
            atMost(1000, "ms"));
 }
 
+BENCHMARK(particleStormInTheWindow) {
+    RealWindow window;
+    playFountain(20'000, 1e9);
+    window.run(1000);
+    report("5,000 particles that each cover the window", window.framesPerSecond(), atLeast(15, "frames/s"));
+}
+
 BENCHMARK(penLine) {
     RealWindow window;
     ProjectBuilder()
