@@ -163,11 +163,20 @@ TEST_F(Drawing, OddPlacementsKeepAPictureWithinItsPixels) {
             group->add<Line>(zigzag, odd, green);  // a pen as wide as that
             DrawList list{.width = 720, .height = 1280};
             stage()->drawFrame(list);
-            EXPECT_LE(layersOf(list), 2 * Painter::mostLayers + 1) << name << " " << odd;
+            EXPECT_LE(layersOf(list), 2 * Painter::windowLayers + 1) << name << " " << odd;
             EXPECT_EQ(Stage::capture(*stage(), {96, 96, 160, 160}, Color::black()).width(), 64);
             group->remove();
         }
     }
+}
+
+// A real scene may pile up many layers, such as thousands of clones: the window draws them all.
+TEST_F(Drawing, APileOfScreenSizedPiecesIsDrawnWholeInTheWindow) {
+    constexpr std::size_t pile = 40;
+    for (std::size_t i = 0; i < pile; ++i) addRect(*stage(), {0, 0, 720, 1280}, blue)->setAlpha(0.5);
+    DrawList list{.width = 720, .height = 1280};
+    stage()->drawFrame(list);
+    EXPECT_EQ(list.quads.size(), pile);
 }
 
 TEST_F(Drawing, TextWrapsAndIsCutToItsBox) {

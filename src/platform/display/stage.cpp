@@ -29,7 +29,7 @@ void Stage::drawFrame(DrawList& list) {
     displayChanged = false;
     const Placement at{letterbox({double(list.width), double(list.height)})};
     const Box content{0, 0, contentSize().width, contentSize().height};
-    Painter painter(list, wireframe_);
+    Painter painter(list, Painter::windowLayers, wireframe_);
     const Box whole = painter.clip();
     painter.setClip(at.toPixels.map(content));
 
@@ -51,7 +51,7 @@ Bitmap Stage::capture(const DisplayObject& object, const Box& area, Color backgr
     constexpr double longestSide = 4096;
     const auto side = [&](double length) { return length >= 1 ? int(std::min(std::round(length), longestSide)) : 1; };
     DrawList list{.width = side(area.width()), .height = side(area.height()), .background = background};
-    Painter painter(list);
+    Painter painter(list, Painter::pictureLayers);
     const Transform toArea{.tx = -area.left, .ty = -area.top};
     object.paint(painter, {object.parent() ? toArea * object.parent()->toStage() : toArea});
     return rasterize(list);

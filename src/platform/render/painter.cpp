@@ -94,7 +94,7 @@ const Picture& levelFor(const Picture& picture, double pixelsPerTexel) {
 
 }  // namespace
 
-Painter::Painter(DrawList& list, bool wireframe)
+Painter::Painter(DrawList& list, double mostLayers, bool wireframe)
     : list_(list),
       clip_{0, 0, double(list.width), double(list.height)},
       wireframe_(wireframe),

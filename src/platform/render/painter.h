@@ -26,12 +26,15 @@ struct PictureStyle {
 class Painter {
 public:
     // A game can ask for thousands of particles or pen strokes that each cover the whole target, and each costs its
-    // pixels, in a saved picture as in the window. Pieces that would cover the target more than this many times over
-    // stay undrawn, the last ones first.
-    static constexpr double mostLayers = 16;
+    // pixels, in a saved picture as in the window. Pieces that would cover the target more than so many times over
+    // stay undrawn, the last ones first. The window's bound is far above what a real scene piles up (10,000 clones
+    // of 48 units cover the stage 25 times); a saved picture is filled pixel by pixel while the player waits to
+    // leave, and loses the top of such a pile sooner.
+    static constexpr double windowLayers = 64;
+    static constexpr double pictureLayers = 16;
 
     // Empties the list and keeps its size and background.
-    explicit Painter(DrawList& list, bool wireframe = false);
+    explicit Painter(DrawList& list, double mostLayers, bool wireframe = false);
 
     // Corner colours run clockwise from the top left.
     void fillBox(const Placement& at, const Box& box, const std::array<Color, 4>& corners);
