@@ -163,7 +163,8 @@ TEST_F(Game, ALeftSceneStandsStillUntilItIsContinued) {
     EXPECT_EQ(funsP::readObjects(project.firstScene.folder)[1].lastRun,
               (LastRunState{0.5, 0, hero.folder + "/image_1.png"}));
 
-    tap(gamePoint(0, 0));
+    // Less than the 600 ms that the scene still has to wait.
+    press(gamePoint(0, 0)).release();
     EXPECT_EQ(variable(4), "0");
     const std::string countedInSecond = variable(2);
     wait(1000);

@@ -54,8 +54,8 @@ public:
 
     void frames(int count);
     void wait(double ms);
-    // Long enough for every fade and slide to end.
-    void settle() { wait(400); }
+    // Long enough for every fade and slide to end, and for a dialog that has just opened to take touches.
+    void settle() { wait(600); }
 
     Finger press(Spot spot);
     Finger longPress(Spot spot);

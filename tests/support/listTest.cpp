@@ -34,12 +34,15 @@ void ListTest::choose(WordId text) {
     tap(inView(label(app.words[text])));
 }
 
-void ListTest::chooseFromTopMenu(WordId item) {
+Spot ListTest::topMenu() {
     for (const auto& image : shown<Image>()) {
-        if (image->file().path != "images/menu.png" || Spot(image).point.y > contentWidth / 6.5) continue;
-        tap(image);
-        break;
+        if (image->file().path == "images/menu.png" && Spot(image).point.y < contentWidth / 6.5) return image;
     }
+    throw std::logic_error("the screen shows no menu in its top bar");
+}
+
+void ListTest::chooseFromTopMenu(WordId item) {
+    openTopMenu();
     choose(item);
 }
 

@@ -18,6 +18,9 @@ protected:
     static Ref<Image> thumbnail(const std::string& name) { return inRow(name, ""); }
 
     void choose(WordId text);
+    // The top bar's menu icon.
+    static Spot topMenu();
+    void openTopMenu() { tap(topMenu()); }
     void chooseFromTopMenu(WordId item);
     void chooseFromRowMenu(const std::string& name, WordId item);
     void tick(const std::string& name);

@@ -2,6 +2,7 @@
 #include "brimlake/ui/openProject.h"
 #include "brimlake/uiModules/listScreen/listRow.h"
 #include "brimlake/uiModules/missingPicture.h"
+#include "platform/widgets/textInput.h"
 #include "support/listTest.h"
 #include "support/projectBuilder.h"
 #include "words/browser.h"
@@ -162,6 +163,26 @@ TEST_F(ObjectList, AClickOnAClosingDialogNeverOpensTheRowUnderIt) {
         settle();
         EXPECT_EQ(app.scene, "objects");
         EXPECT_EQ(stored(), names);
+    }
+}
+
+TEST_F(ObjectList, ADoubleClickOnAnEntryThatAsksForANameLeavesTheDialogOpen) {
+    const std::pair<std::function<void()>, WordId> cases[] = {
+        {[&] { tap(inRow("a", "images/menu.png")); }, Word::rename},
+        {[&] { openTopMenu(); }, Word::newGroup},
+        {[&] { openTopMenu(); }, Word::newScene},
+    };
+    project.object("a");
+    open();
+    for (const auto& [openMenu, entry] : cases) {
+        openMenu();
+        const Spot spot = label(app.words[entry]);
+        press(spot).release();
+        wait(100);
+        press(spot).release();
+        settle();
+        EXPECT_THAT(shown<TextInput>(), SizeIs(1)) << app.words[entry];
+        choose(Word::cancel);
     }
 }
 

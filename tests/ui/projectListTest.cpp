@@ -101,6 +101,33 @@ TEST_F(ProjectList, ADoubleClickOnARowsMenuIconChoosesNothing) {
     EXPECT_THAT(stored(), ElementsAre("B", "C", "D", "E"));
 }
 
+TEST_F(ProjectList, ADoubleClickOnTheTopMenuIconChoosesNothing) {
+    open({"A"});
+    // The menu opens over its icon, with "Import" there.
+    press(topMenu()).release();
+    wait(160);
+    tap(topMenu());
+    EXPECT_TRUE(shows(app.words[Word::importProject]));
+}
+
+TEST_F(ProjectList, ADoubleClickOnRenameLeavesItsDialogOpen) {
+    // Each row's menu lies elsewhere, and so does what the second click meets in the dialog.
+    const std::vector<std::string> names{"A", "B", "C", "D", "E"};
+    open(names);
+    for (const std::string& name : names) {
+        tap(inRow(name, "images/menu.png"));
+        const Spot rename = label(app.words[Word::rename]);
+        press(rename).release();
+        wait(100);
+        // A finger taps the second time a little beside the first.
+        press(rename.point + Point{12, -8}).release();
+        settle();
+        EXPECT_THAT(shown<TextInput>(), SizeIs(1)) << name;
+        enterName(name + "!");
+    }
+    EXPECT_THAT(stored(), ElementsAre("A!", "B!", "C!", "D!", "E!"));
+}
+
 TEST_F(ProjectList, SelectAllTakesInRowsThatWereStillToBeBuilt) {
     for (int number = 0; number < 70; ++number) ProjectBuilder{std::to_string(number)};
     scene_projects();

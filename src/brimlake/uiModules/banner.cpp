@@ -82,6 +82,9 @@ Banner openBanner(double panelWidth) {
     banner.panel->setAnchor(0.5, 0);
     swallowTouches(banner.panel);
 
+    // A dialog opens on a click, often on a menu that is still fading, and the second half of a double click would
+    // otherwise land on the dialog: on its Cancel, or on the dimmer, which closes it.
+    absorbSecondClick(banner.root);
     fadeIn(banner.root, {.ms = fadeInMs});
     return banner;
 }

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double openingMs = 150;
 constexpr double openingScale = 0.3;
-constexpr double doubleClickMs = 500;
 constexpr double rippleMs = 150;
 constexpr double restingRippleScale = 0.25;
 constexpr double pressedRippleScale = 1.1;
@@ -89,6 +88,9 @@ void openMenu(const Ref<Group>& parent, Point topRight, double width, std::vecto
     menu->setPosition(topRight.x, std::max(std::min(topRight.y, lowestTop), 0.0));
     menu->setScale(openingScale);
     fadeIn(menu, {.ms = openingMs, .easing = Easing::outQuad, .scale = 1});
+    // A menu opens over its icon, and the second click of a double click on the icon would choose whichever item has
+    // come to lie there, and that may be one that deletes.
+    absorbSecondClick(root);
 }
 
 }  // namespace
@@ -100,14 +102,6 @@ void openTopBarMenu(const Ref<Group>& parent, std::vector<MenuItem> items, Actio
 
 void openRowMenu(const Ref<Group>& parent, double top, std::vector<MenuItem> items, Action onClosed) {
     openMenu(parent, {stage()->contentSize().width, top}, contentWidth / 1.8, std::move(items), std::move(onClosed));
-}
-
-void absorbSecondClick(const DisplayObject& opener) {
-    const Box place = opener.boundsOnStage();
-    const auto shield = stage()->add<Rect>(place.width(), place.height(), Color::clear());
-    shield->setPosition(place.centre());
-    swallowTouches(shield);
-    timers().after(shield, doubleClickMs, [shield] { shield->remove(); });
 }
 
 Ref<DisplayObject> addTouchCatcher(const Ref<Group>& parent, Action onTap) {

@@ -16,10 +16,6 @@ void openTopBarMenu(const Ref<Group>& parent, std::vector<MenuItem> items, Actio
 // At the screen's right edge, from `top` downwards.
 void openRowMenu(const Ref<Group>& parent, double top, std::vector<MenuItem> items, Action onClosed = {});
 
-// Call it when a tap on `opener` has opened a menu over it. Otherwise the second half of a double click would choose
-// whichever item has come to lie there, and that may be one that deletes.
-void absorbSecondClick(const DisplayObject& opener);
-
 // An invisible sheet over the whole screen that takes every touch, and acts on a tap.
 Ref<DisplayObject> addTouchCatcher(const Ref<Group>& parent, Action onTap);
 

@@ -1,6 +1,7 @@
 #include "platform/input/input.h"
 
 #include "platform/engine.h"
+#include "platform/host.h"
 
 namespace brimlake {
 
@@ -35,7 +36,10 @@ void Input::touch(TouchPhase phase, int id, Point position) {
     finger->second.last = position;
     const TouchEvent event{phase, id, position.x, position.y, finger->second.start.x, finger->second.start.y};
     const Ref<DisplayObject> focus = finger->second.focus;
-    if (event.isRelease()) fingers_.erase(finger);
+    if (event.isRelease()) {
+        fingers_.erase(finger);
+        lastLift_ = Lift{position, host().now()};
+    }
     engine().dispatch([&] { deliver(event, focus); });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/core/signal.h"
@@ -22,6 +23,13 @@ public:
 
     // While off, which is the default, a second finger is ignored.
     void setMultitouch(bool enabled) { multitouch_ = enabled; }
+
+    // Where and when a finger was last lifted.
+    struct Lift {
+        Point position;
+        double ms = 0;
+    };
+    const std::optional<Lift>& lastLift() const { return lastLift_; }
 
     // Called by the host.
     void touch(TouchPhase phase, int id, Point position);
@@ -44,6 +52,7 @@ private:
     std::map<int, Finger> fingers_;
     std::set<std::string> keysDown_;
     bool multitouch_ = false;
+    std::optional<Lift> lastLift_;
 };
 
 }  // namespace brimlake

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "brimlake/settings/settings.h"
-#include "brimlake/uiModules/dropDownMenu.h"
 #include "brimlake/uiModules/listScreen/rowGesture.h"
 #include "platform/display/shapes.h"
 #include "platform/engine.h"
@@ -64,11 +63,9 @@ RowList::Row RowList::makeRow(const ListItem& item) {
     ListRow& view = owned->group->hold(owned);
     listenToGround(view);
     if (view.menuIcon) {
-        const auto openMenu = [this, &view] {
-            options_.menuTapped(indexOf(view));
-            absorbSecondClick(*view.menuIcon);
-        };
-        pressable(view.menuIcon, {.action = openMenu, .scroll = scroll_, .slop = options_.menuIconSlop});
+        pressable(view.menuIcon, {.action = [this, &view] { options_.menuTapped(indexOf(view)); },
+                                  .scroll = scroll_,
+                                  .slop = options_.menuIconSlop});
     }
     if (view.checkbox) {
         pressable(view.checkbox, {.feedback = [&view](bool pressed) { view.setCheckboxPressed(pressed); },
