@@ -49,6 +49,28 @@ TEST_F(ProjectOptionsScreen, OnlyAValidNameIsStored) {
     }
 }
 
+TEST_F(ProjectOptionsScreen, TheNameBoxShowsEveryLineOfTheNameAndPushesThePageDown) {
+    std::string longName;
+    for (int word = 0; word < 4; ++word) longName += "Долгоживущий ";
+    ProjectBuilder{"Alpha"};
+    ProjectBuilder{longName + longName};
+    scene_options("project_2", longName + longName);
+    const auto box = shown<TextInput>().at(name);
+    const auto below = [] { return label(app.words[Word::projectDescription])->boundsOnStage().top; };
+    const double gap = below() - box->boundsOnStage().bottom;
+    const struct {
+        std::string name;
+        int lines;
+    } cases[] = {{longName + longName, 3}, {"Short", 1}, {longName, 2}, {"1\n2\n3\n4\n5\n6\n7", 6}, {"Short", 1}};
+    for (const auto& [typed, lines] : cases) {
+        if (typed != cases[0].name) fill(name, typed);
+        EXPECT_NEAR(box->height(), lines * contentWidth / 12, 1e-6) << typed;
+        EXPECT_NEAR(below() - box->boundsOnStage().bottom, gap, 1e-6) << typed;
+    }
+    tap(inView(label(app.words[Word::deleteProject])));
+    EXPECT_TRUE(shows(app.words[Word::deleteProjectQuestion]));
+}
+
 TEST_F(ProjectOptionsScreen, TextsAndTheSwitchAreSavedAtOnce) {
     open();
     ProjectOptions expected = funsP::readOptions("project_2");

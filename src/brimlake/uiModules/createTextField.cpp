@@ -2,6 +2,7 @@
 
 #include "brimlake/settings/colors.h"
 #include "brimlake/uiModules/banner.h"
+#include "brimlake/uiModules/textSection.h"
 #include "platform/core/strings.h"
 #include "platform/host.h"
 #include "words/common.h"
@@ -9,8 +10,6 @@
 namespace brimlake {
 
 namespace {
-
-constexpr int mostLines = 6;
 
 class InputLine {
 public:
@@ -56,6 +55,7 @@ private:
         box_->setAnchor(0.5, 0);
         box_->setY(top);
         box_->setText(text);
+        growth_.lineHeight = columnWidth() / 12;
         box_->focus();
         box_->selectAll();
         box_->onEdit([this](const EditEvent& event) {
@@ -73,9 +73,7 @@ private:
         buttons_.confirm.setEnabled(isAccepted);
 
         // A long name wraps, and a box one line high would scroll its beginning out of sight.
-        const int lines = std::min(box_->lineCount(), mostLines);
-        if (lines != lines_) box_->setHeight(columnWidth() / 12 * lines);
-        lines_ = lines;
+        growth_.fit(*box_);
         layOut();
     }
 
@@ -105,7 +103,7 @@ private:
     Ref<Rect> underline_;
     Ref<Text> message_;
     BannerButtons buttons_;
-    int lines_ = 1;
+    GrowingLines growth_{};
 };
 
 }  // namespace

@@ -4,6 +4,15 @@
 
 namespace brimlake {
 
+double GrowingLines::fit(TextInput& box) {
+    const int needed = std::min(box.lineCount(), mostLines);
+    if (needed == lines) return 0;
+    lines = needed;
+    const double before = box.height();
+    box.setHeight(lineHeight * lines);
+    return box.height() - before;
+}
+
 TextSection addTextSection(Group& parent, double top, const Wording& header, const std::string& text, int lines) {
     const double width = contentWidth / 1.2;
     const TextSection section{

@@ -17,6 +17,18 @@ struct TextSection {
     double bottom() const { return box->boundsInParent().bottom; }
 };
 
+// Keeps a text box as many lines high as its text takes, wrapped ones included, up to `mostLines`; beyond them the box
+// scrolls. Until the count first differs from `lines`, the box keeps the height that it was made with.
+struct GrowingLines {
+    static constexpr int mostLines = 6;
+
+    double lineHeight;
+    int lines = 1;
+
+    // Call it after every edit. Answers how much taller the box has become, below 0 when it has shrunk.
+    double fit(TextInput& box);
+};
+
 // From `top` downwards, centred across the screen.
 TextSection addTextSection(Group& parent, double top, const Wording& header, const std::string& text, int lines = 1);
 

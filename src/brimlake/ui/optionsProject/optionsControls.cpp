@@ -15,6 +15,15 @@ double separatorThickness() {
     return contentWidth / 200;
 }
 
+// What is stacked after `object` moves down by `distance`, and the end of the page with it.
+void moveWhatFollows(Group& content, ScrollView& scroll, const DisplayObject& object, double distance) {
+    if (distance == 0) return;
+    const auto& children = content.children();
+    const auto self = std::ranges::find_if(children, [&](const auto& child) { return child.get() == &object; });
+    for (auto below = self + 1; below < children.end(); ++below) (*below)->setY((*below)->y() + distance);
+    scroll.setScrollLength(scroll.scrollLength() + distance);
+}
+
 // The header, underline and refusal of a text box, which show whether it is being edited and whether its text will do.
 class FieldLook {
 public:
@@ -108,12 +117,26 @@ void OptionsPage::endSection(double bottom) {
 void OptionsPage::addField(OptionsField field) {
     const TextSection section = addTextSection(*content_, bottom_, field.header, field.text, field.lines);
     FieldLook& look = section.box->keep<FieldLook>(*content_, section);
-    section.box->onEdit([&look, &box = *section.box, edited = std::move(field.edited)](const EditEvent& event) {
+    Action grow = [] {};
+    if (field.growsWithText) {
+        GrowingLines& growth = section.box->keep<GrowingLines>(GrowingLines{contentWidth / 12, field.lines});
+        grow = [&growth, &box = *section.box, &content = *content_, &scroll = *scroll_] {
+            moveWhatFollows(content, scroll, box, growth.fit(box));
+        };
+    }
+    section.box->onEdit([&look, &box = *section.box, grow, edited = std::move(field.edited)](const EditEvent& event) {
         if (event.phase == EditPhase::began) box.selectAll();
-        if (event.phase == EditPhase::editing) look.setRefusal(edited(event.text));
+        if (event.phase == EditPhase::editing) {
+            look.setRefusal(edited(event.text));
+            grow();
+        }
         look.setFocused(event.phase != EditPhase::ended);
     });
     endSection(look.bottom());
+    // After the section has set the height of the bands, which do not follow a name that opens long.
+    const double before = section.box->height();
+    grow();
+    bottom_ += section.box->height() - before;
 }
 
 Ref<Rect> OptionsPage::addBand(const Wording& label, double labelWidth) {

@@ -12,6 +12,8 @@ struct OptionsField {
     int lines = 1;
     // Gets the text after every edit, and answers the refusal to show under the box, or "".
     std::function<std::string(const std::string&)> edited;
+    // Grows from `lines` with the lines that its text takes, and moves what lies below it.
+    bool growsWithText = false;
 };
 
 class OptionsPage {

@@ -25,7 +25,10 @@ public:
             topBar(screen.chrome, {.title = Word::projectOptions, .back = leaveTo(screen, scene_projects)});
 
         OptionsPage page(scrollViewBelow(bar, screen), screen.content);
-        page.addField({Word::projectName, project_.name, 1, [this](const std::string& text) { return rename(text); }});
+        page.addField({.header = Word::projectName,
+                       .text = project_.name,
+                       .edited = [this](const std::string& text) { return rename(text); },
+                       .growsWithText = true});
         page.addField(textField(Word::projectDescription, 4, options, &ProjectOptions::description));
         page.addField(textField(Word::projectNote, 2, options, &ProjectOptions::note));
         page.addSwitch(Word::keepAspectRatio, options.aspectRatio,
