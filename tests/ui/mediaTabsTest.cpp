@@ -51,6 +51,15 @@ TEST_F(MediaTabs, EachKindIsImportedReorderedRenamedAndDeleted) {
     }
 }
 
+TEST_F(MediaTabs, ScrolledToTheEndTheLastRowsMenuIsClearOfTheRoundButtons) {
+    for (int i = 0; i < 9; ++i) cat.image("i" + std::to_string(i));
+    open(MediaKind::image);
+    input().wheel({CENTER_X, CENTER_Y}, -1e6);
+    settle();
+    tap(Spot(inRow("i8", "images/menu.png")));
+    EXPECT_TRUE(shows(app.words[Word::rename]));
+}
+
 TEST_F(MediaTabs, AnOrderThatCannotBeSavedIsUndone) {
     cat.image("a").image("b");
     open(MediaKind::image);

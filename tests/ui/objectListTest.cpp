@@ -186,6 +186,15 @@ TEST_F(ObjectList, ADoubleClickOnAnEntryThatAsksForANameLeavesTheDialogOpen) {
     }
 }
 
+TEST_F(ObjectList, ScrolledToTheEndTheLastRowsMenuIsClearOfTheRoundButtons) {
+    for (int i = 0; i < 9; ++i) project.object("o" + std::to_string(i));
+    open();
+    input().wheel({CENTER_X, CENTER_Y}, -1e6);
+    settle();
+    tap(Spot(inRow("o8", "images/menu.png")));
+    EXPECT_TRUE(shows(app.words[Word::copy]));
+}
+
 TEST_F(ObjectList, ACopyThatFailsHalfWayShowsWhatWasCopied) {
     project.object("a");
     project.object("b");

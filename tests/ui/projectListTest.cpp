@@ -128,6 +128,22 @@ TEST_F(ProjectList, ADoubleClickOnRenameLeavesItsDialogOpen) {
     EXPECT_THAT(stored(), ElementsAre("A!", "B!", "C!", "D!", "E!"));
 }
 
+TEST_F(ProjectList, ScrolledToTheEndTheLastRowsMenuIsClearOfThePlusButton) {
+    for (const int count : {6, 7, 12}) {
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) names.push_back(std::to_string(count) + "-" + std::to_string(i));
+        open(names);
+        input().wheel({CENTER_X, CENTER_Y}, -1e6);
+        settle();
+        // The oldest project is the last row.
+        tap(Spot(inRow(names.front(), "images/menu.png")));
+        EXPECT_TRUE(shows(app.words[Word::copy])) << count;
+        EXPECT_THAT(shown<TextInput>(), IsEmpty()) << count;
+        pressKey(keys::escape);
+        settle();
+    }
+}
+
 TEST_F(ProjectList, SelectAllTakesInRowsThatWereStillToBeBuilt) {
     for (int number = 0; number < 70; ++number) ProjectBuilder{std::to_string(number)};
     scene_projects();

@@ -16,6 +16,10 @@ constexpr double liftAboveEdge = 75;
 constexpr double haloMs = 100;
 constexpr double restingHaloScale = 0.75;
 
+double radius() {
+    return contentWidth / 11.5;
+}
+
 double symbolSize() {
     return app.fontSize0 * 1.75;
 }
@@ -27,12 +31,11 @@ Point slotPosition(int slot) {
 }
 
 Ref<Group> roundButton(Group& parent, int slot, Action action, std::function<bool()> isEnabled) {
-    const double radius = contentWidth / 11.5;
     const auto button = parent.add<Group>();
     button->setPosition(slotPosition(slot));
-    const auto face = button->add<Circle>(radius, colors::roundButton);
+    const auto face = button->add<Circle>(radius(), colors::roundButton);
 
-    const auto halo = button->add<Circle>(radius, colors::halo);
+    const auto halo = button->add<Circle>(radius(), colors::halo);
     halo->setAlpha(0);
     halo->setScale(restingHaloScale);
     const auto feedback = [halo](bool pressed) {
@@ -54,6 +57,13 @@ Ref<Group> runButton(const Ref<Group>& parent, Action action, std::function<bool
     const auto button = roundButton(*parent, 1, std::move(action), std::move(isEnabled));
     button->add<Image>(resourceFile("images/play.png"))->setSize(symbolSize(), symbolSize());
     return button;
+}
+
+double roomForRoundButtons() {
+    constexpr int highestSlot = 1;
+    const double reach = contentHeight - slotPosition(highestSlot).y + radius();
+    // As much again as the lowest button stands off the edge, and never less than the room the lists have always had.
+    return std::max(contentWidth / 1.5, reach + contentWidth / 8);
 }
 
 Ref<Group> pageButton(const Ref<Group>& parent, PageTurn turn, Action action) {

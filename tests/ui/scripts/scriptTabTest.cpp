@@ -156,6 +156,26 @@ TEST_F(ScriptTab, ADoubleTapOnABlockChoosesNothingInItsMenu) {
     }
 }
 
+TEST_F(ScriptTab, ScrolledToTheEndTheLastBlocksCellsAreClearOfTheRoundButtons) {
+    // A cell of a placement offers to place it visually; any other opens the formula editor at once.
+    const std::pair<BlockRecord, std::function<bool()>> cases[] = {
+        {block("transitionPosition2", {num(1), num(100), num(200)}),
+         [] { return shows(app.words[Word::editAsFormula]); }},
+        {block("setCircleHitbox", {num(100)}), [] { return app.scene == "formula_editor"; }},
+    };
+    for (const auto& [last, cellOpened] : cases) {
+        Script script{block("start")};
+        for (int i = 1; i <= 12; ++i) script.push_back(block("wait", {num(i)}));
+        script.push_back(last);
+        open(script);
+        input().wheel({CENTER_X, CENTER_Y}, -1e6);
+        settle();
+        const Box cell = shown<DrawnBlock>().back()->cells.back().hitArea->boundsOnStage();
+        tap(Spot{cell.right - 2, cell.centre().y});
+        EXPECT_TRUE(cellOpened()) << last.type;
+    }
+}
+
 TEST_F(ScriptTab, ACopyFloatsAndHoldsTheFrameStillUntilItIsDropped) {
     open(outlined("start if -show endIf"));
     fromBlockMenu(1, Word::copyBlock);

@@ -1,6 +1,7 @@
 // What the object editor's frame and its four tabs know of each other. The edited object is `app.idObject`.
 #pragma once
 
+#include "brimlake/uiModules/roundButtons.h"
 #include "brimlake/uiModules/screen.h"
 #include "platform/widgets/scrollView.h"
 
@@ -15,7 +16,7 @@ struct TabPage {
     Ref<Group> content;
 
     // Lets the view scroll over content of this height and on, until its end is clear of the round buttons.
-    void setContentHeight(double height) const { scroll->setScrollLength(height + contentWidth / 1.5); }
+    void setContentHeight(double height) const { scroll->setScrollLength(height + roomForRoundButtons()); }
 };
 
 // A tab's state. Its builder makes it with `page.content->keep<...>(page)`.

@@ -4,6 +4,7 @@
 
 #include "brimlake/settings/settings.h"
 #include "brimlake/uiModules/listScreen/rowGesture.h"
+#include "brimlake/uiModules/roundButtons.h"
 #include "platform/display/shapes.h"
 #include "platform/engine.h"
 #include "platform/widgets/scrollView.h"
@@ -139,8 +140,7 @@ void RowList::layOut() {
         group.setY(rows_[index].restingY);
         group.setVisible(!states_[index].isHidden);
     }
-    const double roomForButtons = contentWidth / 1.5;
-    scroll_->setScrollLength(rowTops(states_).back() * listRowHeight() + roomForButtons);
+    scroll_->setScrollLength(rowTops(states_).back() * listRowHeight() + roomForRoundButtons());
     fillFramesInView();
 }
 
