@@ -125,7 +125,7 @@ private:
                    .action = [this, record] { pick(record); },
                    .scroll = list_,
                    .isEnabled = [this] { return !isPicking_; }});
-        list_->setScrollLength(rowCount_ * rowHeight() + contentWidth / 1.5);
+        list_->setScrollLength(rowCount_ * rowHeight() + roomForRoundButtons());
     }
 
     // Back abandons a pick: by the time its picture comes, the user may be anywhere and the object may be gone.

@@ -24,9 +24,13 @@ double symbolSize() {
     return app.fontSize0 * 1.75;
 }
 
+double slotInset() {
+    return contentWidth / 8;
+}
+
 // Up the right edge; slot 0 is the lowest.
 Point slotPosition(int slot) {
-    const double inset = contentWidth / 8;
+    const double inset = slotInset();
     return {contentWidth - inset, contentHeight - inset - liftAboveEdge - slot * inset * 1.75};
 }
 
@@ -62,8 +66,9 @@ Ref<Group> runButton(const Ref<Group>& parent, Action action, std::function<bool
 double roomForRoundButtons() {
     constexpr int highestSlot = 1;
     const double reach = contentHeight - slotPosition(highestSlot).y + radius();
-    // As much again as the lowest button stands off the edge, and never less than the room the lists have always had.
-    return std::max(contentWidth / 1.5, reach + contentWidth / 8);
+    // Clear of the highest button by as much as the buttons stand in from the side, and never less than the room that
+    // lists have always had after their end.
+    return std::max(contentWidth / 1.5, reach + slotInset());
 }
 
 Ref<Group> pageButton(const Ref<Group>& parent, PageTurn turn, Action action) {
