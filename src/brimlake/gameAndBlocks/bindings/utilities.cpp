@@ -10,12 +10,13 @@ namespace brimlake {
 namespace {
 
 // Positions count from 1, or from -1 at the end, as in `string.sub`.
-std::string_view characters(std::string_view text, std::int64_t first, std::optional<std::int64_t> last) {
-    const auto length = static_cast<std::int64_t>(utf8::length(text));
+std::string_view characters(std::string_view text, std::int64_t first, std::optional<std::int64_t> last,
+                            const utf8::Pause& pause) {
+    const auto length = static_cast<std::int64_t>(utf8::length(text, pause));
     const auto fromStart = [length](std::int64_t position) { return position < 0 ? length + position + 1 : position; };
     const std::int64_t from = std::max<std::int64_t>(fromStart(first), 1);
     const std::int64_t to = std::min(fromStart(last.value_or(-1)), length);
-    return from > to ? std::string_view() : utf8::substring(text, from - 1, to - from + 1);
+    return from > to ? std::string_view() : utf8::substring(text, from - 1, to - from + 1, pause);
 }
 
 }  // namespace
@@ -43,10 +44,12 @@ void bindUtilities(LuaState& lua) {
             pushDecodedJson(stack, stack.get<std::string_view>(1));
             return 1;
         });
+    // A long text is gone through in pieces, between which Back can end the game.
+    const utf8::Pause pause = [&lua] { lua.checkpoint(); };
     lua.library("plugins.utf8")
-        .function("len", [](std::string_view text) { return utf8::length(text); })
-        .function("sub", [](std::string_view text, std::int64_t first, std::optional<std::int64_t> last) {
-            return characters(text, first, last);
+        .function("len", [pause](std::string_view text) { return utf8::length(text, pause); })
+        .function("sub", [pause](std::string_view text, std::int64_t first, std::optional<std::int64_t> last) {
+            return characters(text, first, last, pause);
         });
     lua.library("plugins.perlin").function("new", [](LuaStack stack) {
         const auto coordinate = [&](int index) { return stack.get<std::optional<double>>(index).value_or(0); };

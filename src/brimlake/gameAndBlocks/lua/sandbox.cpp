@@ -45,7 +45,7 @@ int loadModule(LuaStack stack) {
 // `string.find`, on which sandbox.lua builds the other pattern functions.
 class Finder {
 public:
-    explicit Finder(Pattern::Unit unit) : unit_(unit), last_("", unit) {}
+    Finder(Pattern::Unit unit, LuaState& lua) : unit_(unit), pause_([&lua] { lua.checkpoint(); }), last_("", unit) {}
 
     int operator()(LuaStack stack) {
         const auto text = stack.get<std::string_view>(1);
@@ -62,7 +62,7 @@ public:
             last_ = Pattern(source, unit_);
             lastSource_ = source;
         }
-        const auto captures = last_.find(text, from, [stack] { LuaState::of(stack).checkpoint(); });
+        const auto captures = last_.find(text, from, pause_);
         if (!captures) return stack.push(LuaValue());
         luaL_checkstack(stack.raw(), static_cast<int>(captures->size()) + 1, "captures");
         int count = stack.push(std::tuple(captures->front().begin + 1, captures->front().end));
@@ -75,7 +75,7 @@ public:
 
 private:
     std::size_t unitsIn(std::string_view text) const {
-        return unit_ == Pattern::Unit::byte ? text.size() : utf8::length(text);
+        return unit_ == Pattern::Unit::byte ? text.size() : utf8::length(text, pause_);
     }
 
     static int findPlain(LuaStack stack, std::string_view text, std::string_view wanted, std::size_t from) {
@@ -86,6 +86,7 @@ private:
     }
 
     Pattern::Unit unit_;
+    utf8::Pause pause_;
     std::string lastSource_;
     Pattern last_;
 };
@@ -127,7 +128,7 @@ void openSandbox(LuaStack stack) {
     lua_setglobal(stack.raw(), "jit");
     LuaState& lua = LuaState::of(stack);
     lua.library("_G").native("loadstring", loadText);
-    lua.library("string").native("find", Finder(Pattern::Unit::byte));
+    lua.library("string").native("find", Finder(Pattern::Unit::byte, lua));
     seedRandom(stack);
     limitNesting(lua, "table", "sort");
     limitNesting(lua, "string", "format");
@@ -141,7 +142,7 @@ void openSandbox(LuaStack stack) {
         printForDebugging(call.get<std::string_view>(1));
         return 0;
     });
-    lua.pushFunction(stack, Finder(Pattern::Unit::character));
+    lua.pushFunction(stack, Finder(Pattern::Unit::character, lua));
     // Being C, a call of it leaves compiled code, where the watchdog's hook can run again.
     lua.pushFunction(stack, [](LuaStack call) {
         LuaState::of(call).checkpoint();
