@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <lua.hpp>
 #include <nlohmann/json.hpp>
 
 #include "brimlake/gameAndBlocks/lua/luaState.h"
+#include "platform/core/utf8.h"
 
 namespace brimlake {
 namespace {
@@ -17,6 +20,8 @@ constexpr std::size_t deepestNesting = 50;
 // The text is outside the interpreter's capped memory.
 constexpr std::size_t longestText = 32 << 20;
 constexpr int slotsPerLevel = 4;
+// Quoting and reading a long text take seconds, so they go in pieces of this many bytes, with a checkpoint between.
+constexpr std::size_t pieceBytes = 1 << 20;
 
 void requireWithinLimits(std::size_t depth, std::size_t length) {
     if (depth > deepestNesting) throw std::runtime_error("too deeply nested for JSON");
@@ -46,9 +51,19 @@ public:
 private:
     void number(double value) { text += std::isfinite(value) ? fmt::format("{}", value) : "null"; }
 
+    // Cut between characters, each piece quotes as it would within the whole.
     void quoted(std::string_view value) {
         requireWithinLimits(0, value.size());
-        text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+        text += '"';
+        while (!value.empty()) {
+            const std::string_view piece = utf8::prefixWithin(value, pieceBytes);
+            const std::string quotedPiece = Json(piece).dump(-1, ' ', false, Json::error_handler_t::replace);
+            text.append(quotedPiece, 1, quotedPiece.size() - 2);
+            value.remove_prefix(piece.size());
+            LuaState::of(stack_).checkpoint();
+            requireWithinLimits(0, text.size());
+        }
+        text += '"';
     }
 
     void table(std::size_t depth) {
@@ -96,6 +111,35 @@ private:
 
     LuaStack stack_;
     lua_State* thread_;
+};
+
+// Reads a text for the parser, with a checkpoint after each piece: a long text within quotes is one step of it.
+class CheckedReader {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    CheckedReader(const char* at, LuaState* lua) : at_(at), lua_(lua) {}
+
+    reference operator*() const { return *at_; }
+    CheckedReader& operator++() {
+        ++at_;
+        if (lua_ && reinterpret_cast<std::uintptr_t>(at_) % pieceBytes == 0) lua_->checkpoint();
+        return *this;
+    }
+    CheckedReader operator++(int) {
+        CheckedReader before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const CheckedReader& other) const { return at_ == other.at_; }
+
+private:
+    const char* at_;
+    LuaState* lua_;
 };
 
 // Builds the value on the stack as the parser meets its parts, where the memory cap sees it.
@@ -168,7 +212,9 @@ void pushDecodedJson(LuaStack stack, std::string_view text) {
     requireWithinLimits(0, text.size());
     const int before = stack.size();
     Decoder decoder(stack);
-    if (Json::sax_parse(text, &decoder)) return;
+    LuaState* lua = &LuaState::of(stack);
+    const CheckedReader first(text.data(), lua), last(text.data() + text.size(), nullptr);
+    if (Json::sax_parse(first, last, &decoder)) return;
     lua_settop(stack.raw(), before);
     stack.pushNil();
 }
