@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "brimlake/gameAndBlocks/gameRun.h"
+#include "brimlake/gameAndBlocks/lua/luaText.h"
 #include "platform/core/strings.h"
 #include "support/gameTest.h"
 #include "words/game.h"
@@ -9,6 +12,10 @@ namespace brimlake {
 namespace {
 
 using testing::HasSubstr;
+
+BlockRecord runLua(const std::string& source) {
+    return block("runLua", {text(source)});
+}
 
 class Sandbox : public GameTest {
 protected:
@@ -32,6 +39,60 @@ TEST_F(Sandbox, NothingInItReachesTheMachine) {
          {"require('ffi')", "require('os')", "require('script...lua.sandbox')", "setmetatable(hero, {})",
           "hero.translate({}, 1, 1)", "hero.setFile(scene.mainGroup, 'images/menu.png', 'resources')"}) {
         EXPECT_EQ(results(attempt), "error") << attempt;
+    }
+    // Nor can a game make foreign-function data of its own.
+    for (const char* making : {
+             "(loadstring('return 1LL, 2ULL, 3i') or print)()",
+             "(load(coroutine.wrap(function() coroutine.yield('return 1') coroutine.yield('LL') end)) or print)()",
+             "(loadstring('\\239\\187\\191return 1LL') or print)()",
+             "(loadstring('#!\\nreturn 1LL') or print)()",
+             "tonumber('1LL'), tonumber('3i'), tonumber('0x10ULL'), ('1LL') + 0",
+             "plugins.json.decode('[18446744073709551615, -9223372036854775808]')[1]",
+         }) {
+        EXPECT_EQ(lua("(function(...) for i = 1, select('#', ...) do if type((select(i, ...))) == 'cdata' then "
+                      "return 'cdata' end end return 'none' end)(pcall(function() return " +
+                      std::string(making) + " end))"),
+                  "none")
+            << making;
+    }
+}
+
+// What a game's text holds is compiled as it is written, but for the numbers that LuaJIT would make foreign data of.
+TEST_F(Sandbox, TextWithA64BitOrComplexNumberIsRefusedByName) {
+    run({runLua("var_1 = 1LL"), runLua("var_2 = '1LL'")});
+    EXPECT_EQ(variable(1), "0");
+    EXPECT_EQ(variable(2), "1LL");
+    const std::pair<const char*, const char*> cases[] = {
+        {"return 1LL", "refused 1LL"},
+        {"return 2ULL, 1", "refused 2ULL"},
+        {"return 3i", "refused 3i"},
+        {"return 0x1p4LL", "refused 0x1p4LL"},
+        {"return 1llu + 1", "refused 1llu"},
+        {"return 0XFFi", "refused 0XFFi"},
+        {"return 2.5e-3I", "refused 2.5e-3I"},
+        {"return .5i", "refused .5i"},
+        {"return ''..1LL", "refused 1LL"},
+        {"return [[x]] .. 1LL", "refused 1LL"},
+        {"return 'a\\'' .. 1LL", "refused 1LL"},
+        {"return 'a\\\r\n' .. 1LL", "refused 1LL"},
+        {"--[==[ ]] ]==] return 1LL", "refused 1LL"},
+        {"-- a comment\rreturn 1LL", "refused 1LL"},
+        {"\xEF\xBB\xBFreturn 1LL", "refused 1LL"},
+        {"return '1LL', \"2ULL\", [[3i]]", "1LL|2ULL|3i"},
+        {"return [==[ ]] 1LL ]==]", " ]] 1LL "},
+        {"return 'it\\'s 1LL'", "it's 1LL"},
+        {"--1LL\nreturn 1 --[[ 2i ]]", "1"},
+        {"#!1LL\nreturn 1", "1"},
+        {"local i1LL, ë1i = 4, 5 return i1LL + ë1i", "9"},
+        {"return 1e5, 0x1F, 1.5e-3, 2 ..'i'", "100000|31|0.0015|2i"},
+    };
+    for (const auto& [source, expected] : cases) {
+        const std::string outcome =
+            lua("(function(chunk, message) if not chunk then return message:match('the number (%S+) is 64%-bit') and "
+                "'refused ' .. message:match('the number (%S+)') or message end local all = {chunk()} "
+                "for i = 1, #all do all[i] = tostring(all[i]) end return table.concat(all, '|') end)(loadstring(" +
+                luaText(source) + "))");
+        EXPECT_EQ(outcome, expected) << source;
     }
 }
 
@@ -64,10 +125,6 @@ TEST_F(Sandbox, PathsStayInsideTheProject) {
 // Each case runs for ever and never yields, in code that the compiler takes unless it comes from the game as text.
 // Each waits out the watchdog's half second, so they are apart and run side by side.
 class NeverYielding : public Sandbox, public testing::WithParamInterface<const char*> {};
-
-BlockRecord runLua(const std::string& source) {
-    return block("runLua", {text(source)});
-}
 
 Script neverYielding(std::string_view way) {
     const BlockRecord countingLoop = block("for", {num(1), num(1e12), pick("globalVariable", 1)});

@@ -1,6 +1,7 @@
 // Writing values into Lua source. Whatever comes from a project reaches a script only through these.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,9 @@ std::string withEscapesApplied(std::string_view text);
 // Lua 5.1 reads an unknown escape such as '\g' as the letter itself, and LuaJIT refuses it: this drops those
 // backslashes.
 std::string withoutUnknownEscapes(std::string_view source);
+
+// The first numeral in Lua source that LuaJIT would read as a 64-bit integer or a complex number, such as 1LL or 2i.
+// Games make no such values: they are foreign-function data, which a game must have no way to make.
+std::optional<std::string> foreignNumeralIn(std::string_view source);
 
 }  // namespace brimlake

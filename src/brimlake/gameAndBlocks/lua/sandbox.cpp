@@ -32,6 +32,15 @@ int loadText(LuaStack stack) {
     return 1;
 }
 
+// As LuaJIT begins its messages.
+std::string shownChunkName(std::string_view chunkName) {
+    constexpr std::size_t longestShownName = 40;
+    if (chunkName.starts_with('=') || chunkName.starts_with('@')) return std::string(chunkName.substr(1));
+    const std::string_view line = chunkName.substr(0, chunkName.find_first_of("\r\n"));
+    const bool isCut = line.size() < chunkName.size() || line.size() > longestShownName;
+    return "[string \"" + std::string(line.substr(0, longestShownName)) + (isCut ? "...\"]" : "\"]");
+}
+
 int loadModule(LuaStack stack) {
     const auto name = stack.get<std::string>(1);
     const std::string folder = name.starts_with("plugins.") ? "lua/" : "lua/brimlake/gameAndBlocks/";
@@ -152,6 +161,11 @@ void openSandbox(LuaStack stack) {
 }
 
 bool compileText(LuaStack stack, std::string_view source, const std::string& chunkName) {
+    if (const auto numeral = foreignNumeralIn(source)) {
+        stack.push(shownChunkName(chunkName) + ": the number " + *numeral +
+                   " is 64-bit or complex, which games cannot use");
+        return false;
+    }
     const lua_Reader nextPiece = [](lua_State* thread, void* unread, std::size_t* size) -> const char* {
         auto& rest = *static_cast<std::string_view*>(unread);
         LuaState& lua = LuaState::of(LuaStack(thread));
