@@ -164,6 +164,45 @@ INSTANTIATE_TEST_SUITE_P(Sandbox, NeverYielding,
                                          "repeatClosedByEndFor", "foreverClosedByEndIf"),
                          [](const auto& info) { return std::string(info.param); });
 
+// The costliest input, within the memory cap, of each library call that works through a text or a table in C, where
+// no hook runs. The game spins afterwards, so that Back finds it busy whether the call was refused or not.
+struct LongCall {
+    const char* name;
+    const char* input;
+    const char* call;
+};
+
+class LongLibraryCall : public Sandbox, public testing::WithParamInterface<LongCall> {};
+
+TEST_P(LongLibraryCall, HoldsBackNoLongerThanThePromise) {
+    constexpr std::chrono::seconds backEndsAGameWithin{2};
+    run({runLua(GetParam().input), block("wait", {num(0.01)}),
+         runLua(std::string("pcall(function() local _ = ") + GetParam().call + " end) while true do end")});
+    testHost.wantsOut = true;
+    const auto pressed = std::chrono::steady_clock::now();
+    frames(3);
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, backEndsAGameWithin);
+    EXPECT_EQ(reopened, 1);
+    EXPECT_THAT(messages, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sandbox, LongLibraryCall,
+    testing::Values(LongCall{"date", "f = string.rep('%s', 1e7)", "os.date(f)"},
+                    LongCall{"format", "f = string.rep('%%', 2^27) .. string.rep('%%', 2^27)", "string.format(f)"},
+                    LongCall{"quote", "s = string.rep('a', 2^28)", "string.format('%q', s)"},
+                    LongCall{"upper", "s = string.rep('a', 2^28) .. string.rep('a', 2^27)", "s:upper()"},
+                    LongCall{"reverse", "s = string.rep('ab', 2^27) .. string.rep('a', 2^27)", "s:reverse()"},
+                    LongCall{"repeat", "", "string.rep('ab', 2^29)"},
+                    LongCall{"join", "t = {} for i = 1, 2^24 do t[i] = i * math.pi end", "table.concat(t, ' ')"},
+                    LongCall{"jsonDecode", "s = '\"' .. string.rep('a', 2^25 - 3) .. '\"'", "plugins.json.decode(s)"},
+                    LongCall{"jsonEncode", "s = string.rep('\\1', 2^25 - 1)", "plugins.json.encode(s)"},
+                    LongCall{"utf8Length", "s = string.rep('ё', 2^27) .. string.rep('ё', 2^26)", "plugins.utf8.len(s)"},
+                    LongCall{"utf8Sub", "s = string.rep('ё', 2^27) .. string.rep('ё', 2^26)",
+                             "plugins.utf8.sub(s, -2)"},
+                    LongCall{"utf8Position", "s = string.rep('ё', 2^27)", "plugins.utf8.gsub(s, 'ё()$', '')"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Sandbox, NoTrickOutlastsTheStop) {
     const char* tricks[] = {
         "while true do pcall(spin) end",
@@ -249,7 +288,7 @@ TEST_F(Sandbox, OnlyLiveMemoryCountsTowardsTheCap) {
                   .onStopped = [&](StopReason reason) { stopped = reason; }});
     EXPECT_EQ(lua.run("collectgarbage('stop') for i = 1, 200 do local _ = ('x'):rep(1e6) .. i end", "garbage"),
               std::nullopt);
-    EXPECT_THAT(lua.run("local _ = ('x'):rep(1e9)", "huge"), testing::Optional(HasSubstr("memory")));
+    EXPECT_THAT(lua.run("local _ = ('x'):rep(2^28)", "huge"), testing::Optional(HasSubstr("memory")));
     EXPECT_FALSE(stopped);
     EXPECT_TRUE(
         lua.run("local t = {} while true do pcall(function() t[#t + 1] = ('x'):rep(1e5) .. #t end) end", "hoard"));
@@ -293,6 +332,13 @@ TEST_F(Sandbox, TheReplacedLibraryFunctionsBehaveAsInLua51) {
         {"plugins.utf8.gsub('а «б «в»» г', '%b«»', '%%')", "а % г|1"},
         {"('ё'):gsub('.', 'x')", "xx|2"},
         {"unpack(('a,,b,'):split(','))", "a||b|"},
+        {"string.format('100%% quick %s %q', 'a', 'b')", "100% quick a \"b\""},
+        {"#table.concat((function() local t = {} for i = 1, 1e4 do t[i] = i end return t end)(), ',')", "48893"},
+        {"table.concat({1, 2, 3, 4}, '', 2, 3)", "23"},
+        {"(function(s) return s:reverse():sub(1, 4), s:reverse():reverse() == s, s:upper():sub(-3) "
+         "end)(('abc'):rep(5e5))",
+         "cbac|true|ABC"},
+        {"os.date('!%Y', 0)", "1970"},
     };
     for (const auto& [expression, expected] : cases) EXPECT_EQ(results(expression), expected) << expression;
 }
