@@ -40,7 +40,13 @@ TEST_F(Sandbox, NothingInItReachesTheMachine) {
           "hero.translate({}, 1, 1)", "hero.setFile(scene.mainGroup, 'images/menu.png', 'resources')"}) {
         EXPECT_EQ(results(attempt), "error") << attempt;
     }
-    // Nor can a game make foreign-function data of its own.
+    // No foreign-function data is among what it reaches, nor can a game make any of its own.
+    EXPECT_EQ(lua("(function() local seen, pending = {}, {_G, hero, scene, getmetatable('')} while #pending > 0 do "
+                  "local value = table.remove(pending) if type(value) == 'cdata' then return 'cdata' end "
+                  "if type(value) == 'table' and not seen[value] then seen[value] = true "
+                  "for k, v in pairs(value) do pending[#pending + 1], pending[#pending + 2] = k, v end "
+                  "pending[#pending + 1] = getmetatable(value) end end return 'none' end)()"),
+              "none");
     for (const char* making : {
              "(loadstring('return 1LL, 2ULL, 3i') or print)()",
              "(load(coroutine.wrap(function() coroutine.yield('return 1') coroutine.yield('LL') end)) or print)()",
