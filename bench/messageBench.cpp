@@ -1,0 +1,112 @@
+// Scripts that events start, played through the real generator: a message that many objects and clones receive, and
+// clones whose contacts start scripts.
+
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "bench.h"
+#include "brimlake/gameAndBlocks/game.h"
+#include "brimlake/gameAndBlocks/gameRun.h"
+#include "brimlake/modules/loadLanguage.h"
+#include "brimlake/settings/settings.h"
+#include "handWrittenLua.h"
+#include "support/driver.h"
+#include "support/projectBuilder.h"
+
+namespace brimlake {
+namespace {
+
+constexpr int receivingObjects = 5;
+constexpr int clonesOfEach = 11;
+constexpr int receivers = receivingObjects * (1 + clonesOfEach);
+constexpr int messagesAFrame = 50;
+constexpr double mostTimesTheFloor = 1.5;
+
+struct HeadlessApp : Driver {
+    HeadlessApp() {
+        loadSettings();
+        app.words = loadLanguage(Language::english);
+    }
+};
+
+// A game that has failed, or has done nothing, would measure very well.
+void require(const std::string& condition) {
+    const std::string check = "local scene = require('script.scenes').Scenes.select assert(" + condition + ")";
+    if (!GameRun::current()) throw std::runtime_error("no game");
+    if (const auto error = GameRun::current()->lua().run(check, "check")) throw std::runtime_error(*error);
+}
+
+// The background sends the message 50 times a frame; each of five objects and its eleven clones counts it.
+void buildReceivers() {
+    const ProjectBuilder project;
+    project.variable(1, "received");
+    project.variable(2, "message");
+    project.firstScene.function(1, "ping");
+    project.background().script({block("start"), block("wait", {num(0.1)}), block("cycleForever"),
+                                 block("for", {num(1), num(messagesAFrame), pick("globalVariable", 2)}),
+                                 block("broadcastFunctionAndWait", {pick("function", 1)}), block("endFor"),
+                                 block("endCycleForever")});
+    for (int object = 0; object < receivingObjects; ++object) {
+        project.object("Receiver")
+            .image("receiver", 8, 8)
+            .script({block("start"), block("repeat", {num(clonesOfEach)}), block("clone", {pick("objects")}),
+                     block("endRepeat"), block("function", {pick("function", 1)}),
+                     block("editVariable", {pick("globalVariable", 1), num(1)})});
+    }
+}
+
+// The same as a person would write it with plain coroutines: each message makes a coroutine for each receiver, from
+// the script's one function, and the next frame resumes them with their targets, in the order in which they were made.
+constexpr const char* handWrittenReceivers = R"(
+local create, resume = coroutine.create, coroutine.resume
+local function count() var_1 = var_1 + 1 end
+local function received(target)
+    pcall(count, target)
+end
+local objects = {{}}
+for index = 1, {} do objects[index] = {{x = 0, y = 0}} end
+local started = {{}}
+var_1 = 0
+return function()
+    local due = started
+    started = {{}}
+    for index = 1, #due do
+        local thread = due[index]
+        if thread[2].x then resume(thread[1], thread[2]) end
+    end
+    for message = 1, {} do
+        for index = 1, #objects do started[#started + 1] = {{create(received), objects[index]}} end
+    end
+end)";
+
+}  // namespace
+
+// Ours and the floor take turns, so that both meet the same spells of a noisy machine; the ratio is the median of
+// those of the turns.
+BENCHMARK(messageToManyReceivers) {
+    HeadlessApp driver;
+    buildReceivers();
+    engine().dispatch([] { scene_run_game([] {}); });
+    driver.frames(30);
+    require(fmt::format("#scene.objects.object_2.clones == {} and var_1 > 0", clonesOfEach));
+    GameRun::current()->lua().run("var_1 = 0", "reset");
+    HandWrittenLua floor(fmt::format(handWrittenReceivers, receivers, messagesAFrame));
+
+    constexpr int turns = 6;
+    constexpr int framesATurn = 50;
+    std::vector<double> ours, floors, ratios;
+    for (int turn = 0; turn < turns; ++turn) {
+        ours.push_back(medianMs(framesATurn, [&] { driver.frames(1); }));
+        floors.push_back(medianOf(framesATurn, [&] { return floor.callMs(); }));
+        ratios.push_back(ours.back() / floors.back());
+    }
+    require(fmt::format("var_1 == {}", turns * framesATurn * messagesAFrame * receivers));
+    const std::string figure =
+        fmt::format("a message to {} objects and clones, {} times a frame", receivers, messagesAFrame);
+    report(figure, median(ours), atMost(median(floors) * mostTimesTheFloor, "ms"));
+    report(figure + ", hand-written", median(floors), atLeast(0, "ms"));
+    report(figure + ", ours over hand-written", median(ratios), atMost(mostTimesTheFloor, "×"));
+}
+
+}  // namespace brimlake
