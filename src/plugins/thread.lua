@@ -17,9 +17,11 @@ local running
 -- A task is a short array rather than a record, as the tick reads every task of the list each frame: a short array
 -- lies in the task's own block of memory, where named fields would lie in a second block elsewhere, and with thousands
 -- of clones that second block was what the tick waited for most. A field that a task does not use is false.
--- A thread has a coroutine and a target, a loop for ever whose passes the tick calls has a pass and a target instead,
--- and a timer has an action, a period, the time when it is next due and how many times it is still to fire.
+-- A thread has a coroutine, a target and, until its first resume, its body where a timer has its action. A loop for
+-- ever whose passes the tick calls has a pass and a target instead. A timer has an action, a period, the time when it
+-- is next due and how many times it is still to fire.
 local CO, TARGET, IS_OVER, PASS, ACTION, PERIOD, DUE, TIMES = 1, 2, 3, 4, 5, 6, 7, 8
+local BODY = ACTION
 
 local function report(succeeded, message)
     if not succeeded then print(message) end
@@ -49,14 +51,39 @@ end
 -- What a thread's coroutine answers when its body has returned, so that telling it from a yield costs nothing.
 local finished = {}
 
+-- Threads take turns in coroutines that run one body after another, so that starting one makes no closure, which the
+-- compiler cannot take, and mostly no coroutine either: one whose body has returned waits among the spares for the next.
+-- It lets go of the body and the target meanwhile.
+local function runBodies(body, target)
+    while true do
+        body(target)
+        body, target = nil, nil
+        body, target = yield(finished)
+    end
+end
+
+-- Enough for a message to every one of thousands of clones, at about half a kilobyte each.
+local mostSpares = 4096
+local spares, spareCount = {}, 0
+
+local function spare(co)
+    if spareCount < mostSpares then
+        spareCount = spareCount + 1
+        spares[spareCount] = co
+    end
+end
+
+local function coroutineForABody()
+    if spareCount == 0 then return create(runBodies) end
+    local co = spares[spareCount]
+    spares[spareCount], spareCount = nil, spareCount - 1
+    return co
+end
+
 -- From the next frame on, `body` runs in a coroutine that is resumed with its target once a frame, for as long as the
 -- target exists. A task that runs `thread.forever` may lose its coroutine: then the tick calls its `pass` itself.
 function thread.start(body, target)
-    local co = create(function(...)
-        body(...)
-        return finished
-    end)
-    local list, task = target.scene.threads, {co, target, false, false}
+    local list, task = target.scene.threads, {coroutineForABody(), target, false, false, body}
     list[#list + 1] = task
     return task
 end
@@ -107,10 +134,17 @@ local function resumeThread(task)
         return
     end
     running = task
-    local succeeded, message = resume(co, target)
+    local body, succeeded, message = task[BODY], nil, nil
+    if body then
+        task[BODY] = false
+        succeeded, message = resume(co, body, target)
+    else
+        succeeded, message = resume(co, target)
+    end
     if not succeeded or message == finished then
         task[IS_OVER] = true
         report(succeeded, message)
+        if succeeded then spare(co) end
     end
 end
 
