@@ -19,8 +19,8 @@ local running
 -- of clones that second block was what the tick waited for most. A field that a task does not use is false.
 -- A thread has a coroutine, a target and, until its first resume, its body where a timer has its action. A loop for
 -- ever whose passes the tick calls has a pass and a target instead. A timer has an action, a period, the time when it
--- is next due and how many times it is still to fire.
-local CO, TARGET, IS_OVER, PASS, ACTION, PERIOD, DUE, TIMES = 1, 2, 3, 4, 5, 6, 7, 8
+-- is next due, how many times it is still to fire and what it gives its action.
+local CO, TARGET, IS_OVER, PASS, ACTION, PERIOD, DUE, TIMES, FIRST, SECOND, THIRD = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11
 local BODY = ACTION
 
 local function report(succeeded, message)
@@ -88,8 +88,10 @@ function thread.start(body, target)
     return task
 end
 
-function thread.every(list, ms, action, times)
-    local task = {false, false, false, false, action, ms + 0, clockOf(list) + ms, (times or 1 / 0) + 0}
+-- The action is called with `first`, `second` and `third`, so that a timer for an object needs no closure of its own.
+function thread.every(list, ms, action, times, first, second, third)
+    local task = {false, false, false, false, action, ms + 0, clockOf(list) + ms, (times or 1 / 0) + 0, first, second,
+                  third}
     task[IS_OVER] = task[TIMES] < 1 or task[TIMES] ~= task[TIMES]
     list[#list + 1] = task
     return task
@@ -207,7 +209,7 @@ local function fireIfDue(task, time)
     task[DUE] = math.max(task[DUE], time - frameMs) + task[PERIOD]
     task[TIMES] = task[TIMES] - 1
     task[IS_OVER] = task[TIMES] < 1
-    guard(task[ACTION])
+    guard(task[ACTION], task[FIRST], task[SECOND], task[THIRD])
 end
 
 local function dropFinished(list)

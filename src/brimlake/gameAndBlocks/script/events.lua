@@ -65,7 +65,7 @@ function events.collide(target, other, hasBegun)
     local contacts = (target.touchesObjects[key] or 0) + (hasBegun and 1 or -1)
     target.touchesObjects[key] = contacts > 0 and contacts or nil
     if target.isNewborn then return end
-    if target.parent_obj.handlers[name] then target.scene:after(0, function() events.fire(target, name, id) end) end
+    if target.parent_obj.handlers[name] then target.scene:after(0, events.fire, target, name, id) end
 end
 
 return events

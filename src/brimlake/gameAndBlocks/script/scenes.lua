@@ -23,8 +23,8 @@ end
 local Scene = {}
 Scene.__index = Scene
 
-function Scene:after(ms, action)
-    return thread.every(self.threads, ms, action, 1)
+function Scene:after(ms, action, first, second, third)
+    return thread.every(self.threads, ms, action, 1, first, second, third)
 end
 
 function Scene:every(ms, action, times)

@@ -31,6 +31,14 @@ local function copyBody(clone, source)
     clone.isNewborn = true
 end
 
+-- A frame after it is made, a clone's contacts count, and a frame later its start scripts run.
+local function settle(clone, source)
+    if not clone.x then return end
+    clone.scene:after(0, events.fire, clone, "startClone")
+    clone.isNewborn = nil
+    copyBodyState(clone, source)
+end
+
 -- Deleted clones are swept out whenever the list has doubled, in case no event ever goes through it.
 local function addToList(object, clone)
     if #object.clones >= (object.sweepClonesAt or 0) then object.sweepClonesAt = 2 * #events.clonesOf(object) + 16 end
@@ -46,12 +54,7 @@ function clones.make(source)
     looks.applyColorTint(clone)
     events.fire(clone, "whenTheTruth")
 
-    scene:after(0, function()
-        if not clone.x then return end
-        scene:after(0, function() events.fire(clone, "startClone") end)
-        clone.isNewborn = nil
-        copyBodyState(clone, source)
-    end)
+    scene:after(0, settle, clone, source)
     if source.physicsReload then copyBody(clone, source) end
 end
 
