@@ -22,6 +22,7 @@ constexpr int clonesOfEach = 11;
 constexpr int receivers = receivingObjects * (1 + clonesOfEach);
 constexpr int messagesAFrame = 50;
 constexpr double mostTimesTheFloor = 1.5;
+constexpr int touchingClones = 200;
 
 struct HeadlessApp : Driver {
     HeadlessApp() {
@@ -80,7 +81,36 @@ return function()
     end
 end)";
 
+// Two hundred clones bounce on the ground and off one another, and each contact counts.
+void buildTouchingClones() {
+    const ProjectBuilder project;
+    project.variable(1, "contacts");
+    project.variable(2, "clone");
+    const Formula anywhere = call("random", {num(-250), num(250)});
+    project.object("Ground")
+        .image("ground", 600, 20)
+        .script({block("start"), block("setPosition", {num(0), num(-300)}),
+                 block("addBody", {pick("typeBody", "static")})});
+    project.object("Ball")
+        .image("ball", 16, 16)
+        .script({block("start"), block("addBody", {pick("typeBody", "dynamic")}), block("setElasticity", {num(100)}),
+                 block("for", {num(1), num(touchingClones), pick("globalVariable", 2)}),
+                 block("setPosition", {anywhere, anywhere}), block("clone", {pick("objects")}), block("endFor"),
+                 block("collision", {pick("objects")}), block("editVariable", {pick("globalVariable", 1), num(1)})});
+}
+
 }  // namespace
+
+BENCHMARK(touchingClones) {
+    HeadlessApp driver;
+    buildTouchingClones();
+    engine().dispatch([] { scene_run_game([] {}); });
+    driver.frames(60);
+    GameRun::current()->lua().run("var_1 = 0", "reset");
+    const double ms = medianMs(300, [&] { driver.frames(1); });
+    require("var_1 > 1000");
+    report(fmt::format("{} bouncing clones that touch, a frame", touchingClones), ms, atMost(4, "ms"));
+}
 
 // Ours and the floor take turns, so that both meet the same spells of a noisy machine; the ratio is the median of
 // those of the turns.
