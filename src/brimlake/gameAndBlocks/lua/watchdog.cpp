@@ -15,8 +15,7 @@ constexpr std::chrono::milliseconds shortestRest{20};
 
 }  // namespace
 
-Watchdog::Watchdog(lua_State* interpreter, lua_Hook hook)
-    : interpreter_(interpreter), hook_(hook), remaining_{period, period} {
+Watchdog::Watchdog(lua_State* interpreter, lua_Hook hook) : interpreter_(interpreter), hook_(hook) {
     struct sigaction action {};
     action.sa_sigaction = onSignal;
     action.sa_flags = SA_SIGINFO | SA_RESTART;
@@ -40,14 +39,18 @@ Watchdog::~Watchdog() {
 void Watchdog::startWatching() {
     const auto now = std::chrono::steady_clock::now();
     if (now - stopped_ >= shortestRest) started_ = now;
-    timer_settime(timer_, 0, &remaining_, nullptr);
+    // In this order, so that a signal in between either finds the call or leaves the timer for it to arm.
+    isWatching_ = true;
+    hasWatched_ = true;
+    if (!isArmed_) {
+        isArmed_ = true;
+        const itimerspec everyPeriod{period, period};
+        timer_settime(timer_, 0, &everyPeriod, nullptr);
+    }
 }
 
 void Watchdog::stopWatching() {
-    const itimerspec never{};
-    timer_settime(timer_, 0, &never, &remaining_);
-    // A time of zero would keep the timer off.
-    if (remaining_.it_value.tv_nsec == 0) remaining_ = {period, period};
+    isWatching_ = false;
     stopped_ = std::chrono::steady_clock::now();
 }
 
@@ -72,8 +75,16 @@ bool Watchdog::takeAlarm() {
 void Watchdog::onSignal(int, siginfo_t* info, void*) {
     if (info->si_code != SI_TIMER) return;
     auto& watchdog = *static_cast<Watchdog*>(info->si_value.sival_ptr);
-    watchdog.alarm_ = true;
-    if (!watchdog.isSettingHook_) watchdog.summon();
+    if (watchdog.isWatching_) {
+        watchdog.alarm_ = true;
+        if (!watchdog.isSettingHook_) watchdog.summon();
+    } else if (!watchdog.hasWatched_) {
+        // The interpreter has rested for a whole period: an idle game wakes nobody up.
+        const itimerspec never{};
+        timer_settime(watchdog.timer_, 0, &never, nullptr);
+        watchdog.isArmed_ = false;
+    }
+    watchdog.hasWatched_ = false;
 }
 
 void Watchdog::setHook(int mask) {
