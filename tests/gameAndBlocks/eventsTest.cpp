@@ -168,6 +168,19 @@ TEST_F(Events, EachMessageBlockReachesItsOwnReceivers) {
     }
 }
 
+TEST_F(Events, AMessageStartsEachScriptForTheObjectAndThenItsClonesInTheOrderOfTheirMaking) {
+    project.firstScene.function(1, "ping");
+    const Selector ping = pick("function", 1);
+    play({block("start"), block("addNameClone", {text("0")}), block("repeat", {num(3)}),
+          block("clone", {pick("objects")}), block("endRepeat"), block("wait", {num(0.2)}),
+          block("broadcastFunctionAndWait", {ping}), block("startClone"), addTo(4),
+          block("addNameClone", {globalVariable(4)}), block("function", {ping}),
+          note(call("connect", {text("a"), fn("myName")})), block("function", {ping}),
+          note(call("connect", {text("b"), fn("myName")}))})
+        .wait(400);
+    EXPECT_EQ(notes(), "a0a1a2a3b0b1b2b3");
+}
+
 // From its second pass on, the tick calls a loop for ever itself. It must still take its turn in the order in which
 // the threads and timers were started, and act as a thread does when its pass waits, stops or fails.
 TEST_F(Events, LoopsForEverKeepTheirTurnAmongThreadsAndTimers) {
