@@ -39,6 +39,23 @@ protected:
         return lua("type(var_1) ~= 'number' and var_1 or var_1 ~= var_1 and 'nan' or string.format('%.17g', var_1)");
     }
 
+    // Variable 1 after 90 frames of the hero's script and forty clones, each of which takes a number of its own from
+    // variable 4 as it starts. Scripts that fold a number into variable 1 leave a mark of the order in which they ran.
+    std::string orderOfEvents(const Script& script, bool isCompiled) {
+        Script whole = {block("start"),
+                        block("for", {num(1), num(40), pick("globalVariable", 3)}),
+                        block("clone", {pick("objects")}),
+                        block("endFor"),
+                        block("startClone"),
+                        addTo(4),
+                        block("setVariable", {pick("localVariable", 1), globalVariable(4)})};
+        whole.insert(whole.end(), script.begin(), script.end());
+        play(whole);
+        GameRun::current()->lua().setCompilerOn(isCompiled);
+        frames(90);
+        return variable(1);
+    }
+
     static std::string preview(const Formula& formula) {
         const auto value = previewFormula(formula, {{"it's", 1}, {"other", 2}});
         if (!value) return "failed";
@@ -112,6 +129,39 @@ TEST_F(Formulas, GiveTheSameCompiledAndInterpreted) {
         const std::string compiled = valueInALoop(formula, true);
         EXPECT_NE(compiled, "failed") << &formula - cases;
         EXPECT_EQ(compiled, valueInALoop(formula, false)) << &formula - cases;
+    }
+
+    hero.variable(1, "own");
+    project.firstScene.function(1, "ping");
+    const auto fold = [](const Formula& mark) {
+        return setVariable(1, call("modulo", {globalVariable(1) + op("×") + num(31) + op("+") + mark, num(1000003)}));
+    };
+    const Formula own = localVariable(1);
+    const BlockRecord ping = block("broadcastFunctionAndWait", {pick("function", 1)});
+    const BlockRecord onPing = block("function", {pick("function", 1)});
+    const BlockRecord stop = block("stopScript");
+    const Script scripts[] = {
+        // A message to all forty-one, many times a frame.
+        {block("start"), block("wait", {num(0.1)}), block("repeat", {num(20)}),
+         block("for", {num(1), num(30), pick("globalVariable", 2)}), ping, block("endFor"), block("endRepeat"), onPing,
+         fold(own)},
+        // Receivers that wait for times of their own before they go on.
+        {block("start"), block("wait", {num(0.1)}), block("repeat", {num(5)}), ping, block("endRepeat"), onPing,
+         block("wait", {call("modulo", {own, num(4)}) + op("÷") + num(20)}), fold(own), block("wait", {num(0.05)}),
+         fold(own + op("+") + num(100))},
+        // Clones that start and make clones of their own, and clones that delete themselves.
+        {block("if", {own + fn("<") + num(10)}), block("clone", {pick("objects")}), block("endIf"), fold(own),
+         block("if", {call("modulo", {own, num(3)}) + op("=") + num(0)}), block("deleteClone"), block("endIf"),
+         fold(own + op("×") + num(7))},
+        // Loops that receivers stop at different passes, beside messages that go on.
+        {block("start"), block("wait", {num(0.1)}), block("repeat", {num(3)}), ping, block("endRepeat"), onPing,
+         block("cycleForever"), fold(own), block("if", {globalVariable(1) + op("-") + own + fn(">") + num(500000)}),
+         stop, block("endIf"), block("endCycleForever")},
+    };
+    for (const Script& script : scripts) {
+        const std::string compiled = orderOfEvents(script, true);
+        EXPECT_NE(compiled, "0") << &script - scripts;
+        EXPECT_EQ(compiled, orderOfEvents(script, false)) << &script - scripts;
     }
 }
 
