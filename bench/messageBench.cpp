@@ -22,6 +22,8 @@ constexpr int clonesOfEach = 11;
 constexpr int receivers = receivingObjects * (1 + clonesOfEach);
 constexpr int messagesAFrame = 50;
 constexpr double mostTimesTheFloor = 1.5;
+// What 2,000 moving clones and 500 falling circles may take: as much for thousands of scripts begun and run.
+constexpr double mostMsAFrame = 3;
 constexpr int touchingClones = 200;
 
 struct HeadlessApp : Driver {
@@ -109,7 +111,7 @@ BENCHMARK(touchingClones) {
     GameRun::current()->lua().run("var_1 = 0", "reset");
     const double ms = medianMs(300, [&] { driver.frames(1); });
     require("var_1 > 1000");
-    report(fmt::format("{} bouncing clones that touch, a frame", touchingClones), ms, atMost(4, "ms"));
+    report(fmt::format("{} bouncing clones that touch, a frame", touchingClones), ms, atMost(mostMsAFrame, "ms"));
 }
 
 // Ours and the floor take turns, so that both meet the same spells of a noisy machine; the ratio is the median of
@@ -134,7 +136,7 @@ BENCHMARK(messageToManyReceivers) {
     require(fmt::format("var_1 == {}", turns * framesATurn * messagesAFrame * receivers));
     const std::string figure =
         fmt::format("a message to {} objects and clones, {} times a frame", receivers, messagesAFrame);
-    report(figure, median(ours), atMost(median(floors) * mostTimesTheFloor, "ms"));
+    report(figure, median(ours), atMost(mostMsAFrame, "ms"));
     report(figure + ", hand-written", median(floors), atLeast(0, "ms"));
     report(figure + ", ours over hand-written", median(ratios), atMost(mostTimesTheFloor, "×"));
 }
