@@ -52,12 +52,12 @@ end
 local finished = {}
 
 -- Threads take turns in coroutines that run one body after another, so that starting one makes no closure, which the
--- compiler cannot take, and mostly no coroutine either: one whose body has returned waits among the spares for the next.
--- It lets go of the body and the target meanwhile.
+-- compiler cannot take, and mostly no coroutine either: one whose body has returned waits among the spares for the
+-- next, and lets go of the body and the target meanwhile.
 local function runBodies(body, target)
     while true do
         body(target)
-        body, target = nil, nil
+        body, target = nil, nil -- luacheck: ignore 311
         body, target = yield(finished)
     end
 end
@@ -80,12 +80,36 @@ local function coroutineForABody()
     return co
 end
 
+-- The tasks of threads that are over, which nothing refers to once they have left their list: starting a thread in one
+-- of them leaves the collector and the allocator nothing to do.
+local spareTasks, spareTaskCount = {}, 0
+
+local function isThread(task)
+    return task[TARGET] and not task[PASS]
+end
+
+local function spareTask(task)
+    if spareTaskCount < mostSpares then
+        task[CO], task[TARGET] = false, false
+        spareTaskCount = spareTaskCount + 1
+        spareTasks[spareTaskCount] = task
+    end
+end
+
 -- From the next frame on, `body` runs in a coroutine that is resumed with its target once a frame, for as long as the
 -- target exists. A task that runs `thread.forever` may lose its coroutine: then the tick calls its `pass` itself.
+-- It answers nothing, as its task may serve another thread once this one is over.
 function thread.start(body, target)
-    local list, task = target.scene.threads, {coroutineForABody(), target, false, false, body}
+    local list, co = target.scene.threads, coroutineForABody()
+    local task
+    if spareTaskCount == 0 then
+        task = {co, target, false, false, body}
+    else
+        task = spareTasks[spareTaskCount]
+        spareTasks[spareTaskCount], spareTaskCount = nil, spareTaskCount - 1
+        task[CO], task[TARGET], task[IS_OVER], task[BODY] = co, target, false, body
+    end
     list[#list + 1] = task
-    return task
 end
 
 -- The action is called with `first`, `second` and `third`, so that a timer for an object needs no closure of its own.
@@ -133,10 +157,13 @@ local function resumeThread(task)
     local co, target = task[CO], task[TARGET]
     if not target.x then
         task[IS_OVER] = true
+        -- A coroutine that has not begun the body is as good as new.
+        if task[BODY] then spare(co) end
         return
     end
     running = task
-    local body, succeeded, message = task[BODY], nil, nil
+    local body = task[BODY]
+    local succeeded, message
     if body then
         task[BODY] = false
         succeeded, message = resume(co, body, target)
@@ -220,6 +247,8 @@ local function dropFinished(list)
         if not task[IS_OVER] then
             kept = kept + 1
             list[kept] = task
+        elseif isThread(task) then
+            spareTask(task)
         end
     end
 end
