@@ -22,7 +22,7 @@ BlockHandlers cloneBlocks() {
         {"deleteAllClones", objectOr("target", "blocks.clones.deleteAll($object1)")},
         {"addNameClone", guarded("blocks.clones.setName(target, $1)")},
 
-        {"broadcastFunction", guarded("scene:after(0, function() events.fanOut(scene, $fun1) end)")},
+        {"broadcastFunction", guarded("scene:after(0, events.fanOut, scene, $fun1)")},
         // Stored games rely on this: it sends at once and does not wait.
         {"broadcastFunctionAndWait", guarded("events.fanOut(scene, $fun1)")},
         {"broadcastFun>allObjects", guarded("for _, each in ipairs(scene.objectList) do events.fire(each, $fun1) end")},
