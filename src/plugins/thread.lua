@@ -12,7 +12,8 @@ local create, yield, current = coroutine.create, coroutine.yield, coroutine.runn
 local now = timers.now
 
 local frameMs = 1000 / 60
-local running
+-- The task whose coroutine or pass runs, and false between them.
+local running = false
 
 -- A task is a short array rather than a record, as the tick reads every task of the list each frame: a short array
 -- lies in the task's own block of memory, where named fields would lie in a second block elsewhere, and with thousands
@@ -125,9 +126,9 @@ function thread.cancel(task)
     if task then task[IS_OVER] = true end
 end
 
--- Ends the event thread that calls it.
+-- Ends the event thread that calls it. Elsewhere, such as in a timer's action, it ends no thread and fails.
 function thread.stop()
-    running[IS_OVER] = true
+    if running then running[IS_OVER] = true end
     yield()
 end
 
@@ -170,6 +171,7 @@ local function resumeThread(task)
     else
         succeeded, message = resume(co, target)
     end
+    running = false
     if not succeeded or message == finished then
         task[IS_OVER] = true
         report(succeeded, message)
@@ -216,8 +218,9 @@ runner = create(runPasses)
 -- Answers the index of the next task for the tick, and whether any task before it is over.
 local function runPassesFrom(list, index, last)
     local succeeded, answer, next, anyOver = resume(runner, list, index, last)
-    if answer == passesDone then return next, anyOver end
     local task = running
+    running = false
+    if answer == passesDone then return next, anyOver end
     if succeeded then
         -- The pass yielded: the task keeps the coroutine where it waits.
         task[CO] = runner

@@ -227,5 +227,18 @@ TEST_F(Events, ALoopForEverWaitsStopsAndFailsAsAThreadDoes) {
     EXPECT_EQ(lua("var_1 .. ' ' .. var_2 .. ' ' .. var_3 .. ' ' .. var_4"), "7 15 60 5");
 }
 
+// A timer's action runs in no thread, so stopping there ends none: not the loop that ran just before it, nor a thread
+// that has taken over the task of one that is over.
+TEST_F(Events, StoppingOutsideAThreadEndsNoThread) {
+    project.firstScene.function(1, "ping");
+    const BlockRecord timer = block("runLua", {text("require('script.scenes').Scenes.select:every(0, function() "
+                                                    "require('plugins.thread').stop() end)")});
+    play({block("start"), timer, block("start"), block("cycleForever"), addTo(1), block("endCycleForever"),
+          block("start"), block("cycleForever"), block("broadcastFunctionAndWait", {pick("function", 1)}),
+          block("endCycleForever"), block("function", {pick("function", 1)}), addTo(2)})
+        .frames(30);
+    EXPECT_EQ(lua("var_1 .. ' ' .. var_2"), "30 29");
+}
+
 }  // namespace
 }  // namespace brimlake
