@@ -24,8 +24,8 @@ struct HeadlessApp : Driver {
     }
 };
 
-void startGame() {
-    engine().dispatch([] { scene_run_game([] {}); });
+void startGame(std::function<void()> reopen = [] {}) {
+    engine().dispatch([reopen = std::move(reopen)] { scene_run_game(reopen); });
 }
 
 // A game that has failed, or has done nothing, would measure very well.
@@ -35,10 +35,10 @@ void require(const std::string& condition) {
         throw std::runtime_error("not so: " + condition);
 }
 
-void buildSwarm(int clones) {
+ProjectBuilder buildSwarm(int clones) {
     const Formula anywhere = call("random", {num(-300), num(300)});
-    ProjectBuilder()
-        .object("Bee")
+    ProjectBuilder project;
+    project.object("Bee")
         .image("bee", 32, 32)
         .script({
             block("start"),
@@ -52,10 +52,59 @@ void buildSwarm(int clones) {
             block("editRotateRight", {num(2)}),
             block("endCycleForever"),
         });
+    return project;
+}
+
+// Ten text fields in a column, each given a new text every frame.
+void addChangingFields(const ProjectBuilder& project) {
+    const Formula index = globalVariable(2);
+    const auto forEachField = [&](Script blocks) {
+        blocks.insert(blocks.begin(), block("for", {num(1), num(10), pick("globalVariable", 2)}));
+        blocks.push_back(block("endFor"));
+        return blocks;
+    };
+    const Script made = forEachField({
+        block("createTextField", {index, pick("onOrOff", "off"), num(300), num(60), pick("globalVariable", 1)}),
+        block("setPositionTextField", {index, num(0), index + op("×") + num(100) + op("-") + num(550)}),
+    });
+    const Script changed = forEachField({block("valueTextField", {index, call("random", {num(1), num(1000000)})})});
+    Script script{block("start")};
+    script.insert(script.end(), made.begin(), made.end());
+    script.push_back(block("cycleForever"));
+    script.insert(script.end(), changed.begin(), changed.end());
+    script.push_back(block("endCycleForever"));
+    project.variable(1, "typed");
+    project.variable(2, "field");
+    project.object("Fields").script(script);
 }
 
 void requireSwarm(int clones) {
     require("scene.objects.object_2.clones[" + std::to_string(clones) + "].rotation > 0");
+}
+
+double mainThreadMs() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+}
+
+struct Drawing {
+    double framesPerSecond;
+    double mainThreadShare;  // of one core, while the frames were counted
+};
+
+// Plays the game until its frames have been counted, and leaves it.
+Drawing drawingOf(RealWindow& window, const std::string& fieldsShown) {
+    bool hasEnded = false;
+    startGame([&] { hasEnded = true; });
+    const double processorBefore = mainThreadMs(), before = window.desktop.now();
+    const double rate = window.framesPerSecond();
+    const double share = (mainThreadMs() - processorBefore) / (window.desktop.now() - before);
+    requireSwarm(2000);
+    require("(scene.textFields[10] ~= nil) == " + fieldsShown);
+    engine().dispatch([] { GameRun::current()->end({GameOutcome::Kind::leftByBack}); });
+    window.runUntil([&] { return hasEnded; });
+    return {rate, share};
 }
 
 // The same swarm as a person would write it for LuaJIT, in the generated code's shape: a coroutine for each clone,
@@ -148,6 +197,23 @@ BENCHMARK(clonesInTheWindow) {
     startGame();
     report("2,000 moving clones in the window", window.framesPerSecond(), fullFrameRate());
     requireSwarm(2000);
+}
+
+// Rounds with and without the fields take turns, so that both meet the machine in the same mood.
+BENCHMARK(textFieldsOverClones) {
+    constexpr int rounds = 3;
+    RealWindow window;
+    std::vector<double> rates, ratios;
+    for (int round = 0; round < rounds; ++round) {
+        buildSwarm(2000);
+        const Drawing bare = drawingOf(window, "false");
+        addChangingFields(buildSwarm(2000));
+        const Drawing fields = drawingOf(window, "true");
+        rates.push_back(fields.framesPerSecond);
+        ratios.push_back(fields.mainThreadShare / bare.mainThreadShare);
+    }
+    report("Ten fields changing every frame over 2,000 moving clones", median(rates), fullFrameRate());
+    report("The same, the main thread's time against the clones alone", median(ratios), atMost(1.3, "×"));
 }
 
 BENCHMARK(manyClonesInTheWindow) {
