@@ -154,6 +154,55 @@ TEST_F(RealTextField, LeavesNoTraceOnTheScreenAndNeitherDoesAToast) {
     }
 }
 
+// A line that nobody types into is drawn by the stage, and its widget waits out of sight until a press or the focus.
+TEST_F(RealTextField, RestsOutOfSightWhileNobodyTypesIntoIt) {
+    const auto input = field(Lines::single);
+    const auto widgetOnShow = [&] {
+        const Point at = toDisplay(input->position());
+        const QRect window = desktop.window().geometry();
+        return desktop.window().childAt(qRound(at.x) - window.x(), qRound(at.y) - window.y()) != nullptr;
+    };
+    input->setText("Words");
+    drawFrame();
+    EXPECT_FALSE(widgetOnShow());
+    click(input->position());
+    runUntil([&] { return !phases.empty(); });
+    EXPECT_TRUE(widgetOnShow());
+    click({360, 900});
+    runUntil([&] { return !phases.empty() && phases.back() == ended; });
+    EXPECT_FALSE(widgetOnShow());
+}
+
+// The stage draws a resting line as its widget would show it.
+TEST_F(RealTextField, LooksAtRestAsWhileItIsEdited) {
+    const struct {
+        TextInputLook look;
+        const char* text;
+    } cases[] = {
+        {{}, "Hello, gj"},
+        {{.fontSize = 40, .color = Color::rgb(200, 30, 30), .align = Align::center}, "Centre"},
+        {{.font = Font::font1, .color = Color::white(), .hasBackground = false, .align = Align::right}, "Right 123"},
+        {{.font = Font::font2, .isSecure = true}, "secret"},
+        {{.placeholder = "Your name"}, ""},
+    };
+    const Point corner = toDisplay({150, 140});
+    const Box area{corner.x, corner.y, corner.x + 420, corner.y + 120};
+    for (const auto& [look, text] : cases) {
+        SCOPED_TRACE(text);
+        // A field that cannot be edited shows no cursor when it has the keyboard.
+        TextInputLook shown = look;
+        shown.isEditable = false;
+        const auto input = field(Lines::single, shown);
+        input->setText(text);
+        drawFrame();
+        const Bitmap resting = display.screenshot(area);
+        input->focus();
+        drawFrame();
+        EXPECT_LT(differingShare(display.screenshot(area), resting, 40), 0.01);
+        input->remove();
+    }
+}
+
 TEST_F(RealTextField, FollowsItsObjectsScaleAndClip) {
     const auto clip = stage()->add<Container>(300, 1000);
     clip->setPosition(360, 640);

@@ -56,7 +56,9 @@ public:
                                             [self = QPointer(this)] {
                                                 if (self) self->notePress();
                                             }})),
-          slot_(window, editor_->widget()) {
+          // A text box is seldom left unchanged by a game and hard to draw alike, so only a line rests.
+          slot_(window, editor_->widget(),
+                lines == Lines::single ? NativeSlot::Rest::whenAsked : NativeSlot::Rest::never) {
         editor_->widget()->setFocusPolicy(Qt::ClickFocus);
         editor_->widget()->installEventFilter(this);
     }
@@ -79,27 +81,34 @@ public:
         applyFont();
     }
 
-    std::string text() const override { return editor_->text().toStdString(); }
+    std::string text() const override { return textOnShow().toStdString(); }
 
+    // Nobody sees a resting widget, so its text waits until it wakes: laying it out is most of what a new text costs.
     void setText(const std::string& text) override {
-        const QString wanted = QString::fromStdString(text);
+        waitingText_ = QString::fromStdString(text);
         // Setting the same text again would move the cursor from under the user.
-        if (wanted == editor_->text()) return;
-        changingByCode_ = true;
-        editor_->setText(wanted);
-        changingByCode_ = false;
+        if (waitingText_ == editor_->text()) waitingText_.reset();
+        if (slot_.isAwake()) catchUp();
     }
 
     Selection selection() const override {
+        // A new text puts the cursor at its end.
+        if (waitingText_) {
+            const std::size_t end = waitingText_->toUcs4().size();
+            return {end, end};
+        }
         const Selection units = editor_->selection();
         return {charactersBefore(editor_->text(), units.start), charactersBefore(editor_->text(), units.end)};
     }
 
     void setSelection(Selection selection) override {
+        catchUp();
         editor_->select(unitsBefore(editor_->text(), selection.start), unitsBefore(editor_->text(), selection.end));
     }
 
     void focus() override { slot_.focus(); }
+
+    bool isShownByHost() const override { return slot_.isAwake(); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -127,6 +136,16 @@ private:
         return true;
     }
 
+    QString textOnShow() const { return waitingText_ ? *waitingText_ : editor_->text(); }
+
+    void catchUp() {
+        const std::optional<QString> text = std::exchange(waitingText_, {});
+        if (!text) return;
+        changingByCode_ = true;
+        editor_->setText(*text);
+        changingByCode_ = false;
+    }
+
     void applyFont() {
         QFont font(QString::fromStdString(fontFamily(look_.font)));
         if (look_.font != Font::standard) font.setWeight(look_.font == Font::font1 ? QFont::Medium : QFont::Bold);
@@ -146,7 +165,13 @@ private:
         const bool borrowed = event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason;
         if (event.gotFocus() == isBeingEdited_ || (event.lostFocus() && borrowed)) return;
         isBeingEdited_ = event.gotFocus();
-        if (!isBeingEdited_) return report(EditPhase::ended);
+        if (isBeingEdited_) {
+            slot_.wake();
+            catchUp();
+        } else {
+            slot_.rest();
+            return report(EditPhase::ended);
+        }
         isBeginning_ = event.reason() == Qt::MouseFocusReason;
         if (!isBeginning_) report(EditPhase::began);
     }
@@ -174,6 +199,7 @@ private:
     NativeSlot slot_;
     TextInputLook look_;
     QString lastText_;
+    std::optional<QString> waitingText_;  // for the widget, once it wakes
     bool changingByCode_ = false;
     bool isBeingEdited_ = false;
     bool isBeginning_ = false;  // being edited, and not yet reported

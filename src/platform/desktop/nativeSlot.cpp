@@ -4,6 +4,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 
+#include "platform/desktop/deliveries.h"
 #include "platform/desktop/stageWindow.h"
 
 namespace brimlake {
@@ -36,35 +37,55 @@ QRect toWidgetPixels(const Box& box, double density) {
 
 }  // namespace
 
-NativeSlot::NativeSlot(StageWindow& window, QWidget* widget)
-    : window_(window), frame_(new Frame(&window)), widget_(widget) {
+NativeSlot::NativeSlot(StageWindow& window, QWidget* widget, Rest rest)
+    : window_(window), frame_(new Frame(&window)), widget_(widget), rest_(rest), isAwake_(rest == Rest::never) {
     widget_->setParent(frame_);
     frame_->setGeometry(outOfSight);
     frame_->show();
+    if (!isAwake_) window_.addRestingSlot(this);
 }
 
 NativeSlot::~NativeSlot() {
     if (!frame_) return;
+    window_.removeRestingSlot(this);
     hide();
     frame_->hide();
     frame_->deleteLater();
 }
 
 void NativeSlot::place(const std::optional<NativePlacement>& placement) {
-    if (!placement) return hide();
-    const double density = window_.devicePixelRatio();
-    const QRect box = toWidgetPixels(placement->box, density);
-    const QRect visible = box & toWidgetPixels(placement->clip, density);
-    if (visible.isEmpty()) return hide();
-
-    scale_ = placement->pixelsPerUnit / density;
-    moveFrame(visible);
-    widget_->setGeometry(box.translated(-visible.topLeft()));
-    setOpacity(placement->alpha);
+    area_ = QRect();
+    if (placement) {
+        const double density = window_.devicePixelRatio();
+        const QRect box = toWidgetPixels(placement->box, density);
+        area_ = box & toWidgetPixels(placement->clip, density);
+        alpha_ = placement->alpha;
+        scale_ = placement->pixelsPerUnit / density;
+        if (!area_.isEmpty()) widget_->setGeometry(box.translated(-area_.topLeft()));
+    }
+    if (area_.isEmpty()) return hide();
+    if (isAwake_) show();
 }
 
 void NativeSlot::focus() {
     window_.giveKeyboardTo(widget_);
+}
+
+void NativeSlot::wake() {
+    if (std::exchange(isAwake_, true)) return;
+    redrawStage();
+    if (!area_.isEmpty()) show();
+}
+
+void NativeSlot::rest() {
+    if (rest_ == Rest::never || !std::exchange(isAwake_, false)) return;
+    redrawStage();
+    moveFrame(outOfSight);
+}
+
+void NativeSlot::show() {
+    moveFrame(area_);
+    setOpacity(alpha_);
 }
 
 void NativeSlot::moveFrame(const QRect& area) {
@@ -82,6 +103,11 @@ void NativeSlot::setOpacity(double alpha) {
     if (alpha >= 1) return frame_->setGraphicsEffect(nullptr);
     if (!frame_->graphicsEffect()) frame_->setGraphicsEffect(new QGraphicsOpacityEffect);
     static_cast<QGraphicsOpacityEffect*>(frame_->graphicsEffect())->setOpacity(alpha);
+}
+
+// The stage's likeness of a resting widget is drawn, or no longer, from the next frame on.
+void NativeSlot::redrawStage() {
+    deliver([] { displayChanged = true; });
 }
 
 }  // namespace brimlake

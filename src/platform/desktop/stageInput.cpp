@@ -64,7 +64,9 @@ void StageInput::mouseMoved(const QMouseEvent& event) {
 void StageInput::touched(QTouchEvent& event) {
     // A touch that nobody accepts becomes a mouse click, which is what a native view and a touchpad need.
     const bool onScreen = event.deviceType() == QInputDevice::DeviceType::TouchScreen;
-    if (event.type() == QEvent::TouchBegin && (!onScreen || window_.childAt(event.point(0).position().toPoint()))) {
+    const QPoint first = event.point(0).position().toPoint();
+    if (event.type() == QEvent::TouchBegin &&
+        (!onScreen || window_.childAt(first) || window_.hasRestingSlotAt(first))) {
         return event.ignore();
     }
     for (const QEventPoint& point : event.points()) {

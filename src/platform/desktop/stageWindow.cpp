@@ -1,11 +1,16 @@
 #include "platform/desktop/stageWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QScreen>
+#include <QWindow>
+#include <ranges>
 
 #include "platform/desktop/deliveries.h"
+#include "platform/desktop/nativeSlot.h"
 #include "platform/desktop/renderer.h"
 #include "platform/desktop/windowManager.h"
 #include "platform/engine.h"
@@ -112,7 +117,28 @@ void StageWindow::touchTakesKeyboard() {
 }
 
 bool StageWindow::event(QEvent* event) {
-    return input_.handle(*event) || QOpenGLWidget::event(event);
+    return wakesRestingSlot(*event) || input_.handle(*event) || QOpenGLWidget::event(event);
+}
+
+NativeSlot* StageWindow::restingSlotAt(QPoint position) const {
+    const auto found = std::ranges::find_if(restingSlots_ | std::views::reverse, [&](const NativeSlot* slot) {
+        return slot->restingArea().contains(position);
+    });
+    return found == restingSlots_.rend() ? nullptr : *found;
+}
+
+// The press goes through the window once more, now that the widget is under it, so that the widget also has the
+// moves and the release that follow, as if it had been there all along.
+bool StageWindow::wakesRestingSlot(QEvent& event) {
+    if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick) return false;
+    auto& press = static_cast<QMouseEvent&>(event);
+    NativeSlot* slot = restingSlotAt(press.position().toPoint());
+    if (!slot) return false;
+    slot->wake();
+    QMouseEvent again(QEvent::MouseButtonPress, press.scenePosition(), press.scenePosition(), press.globalPosition(),
+                      press.button(), press.buttons(), press.modifiers(), press.pointingDevice());
+    QCoreApplication::sendEvent(windowHandle(), &again);
+    return true;
 }
 
 // The window stays until the application has wound down.

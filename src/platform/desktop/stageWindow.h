@@ -6,12 +6,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/desktop/stageInput.h"
 #include "platform/render/drawList.h"
 
 namespace brimlake {
 
+class NativeSlot;
 class Renderer;
 
 class StageWindow : public QOpenGLWidget {
@@ -36,6 +38,11 @@ public:
     // Shows the stage again where a native view has just been.
     void uncover(const QRect& area);
 
+    // A slot that may rest is woken by a press on its place, and the press then goes to its widget.
+    void addRestingSlot(NativeSlot* slot) { restingSlots_.push_back(slot); }
+    void removeRestingSlot(NativeSlot* slot) { std::erase(restingSlots_, slot); }
+    bool hasRestingSlotAt(QPoint position) const { return restingSlotAt(position) != nullptr; }
+
     long drawnFrames() const { return drawnFrames_; }
     // How many times the stage has been flattened, and which of those pictures the window showed last.
     long picturesMade() const { return picturesMade_; }
@@ -53,6 +60,8 @@ protected:
 
 private:
     QSize pixelSize() const { return size() * devicePixelRatio(); }
+    NativeSlot* restingSlotAt(QPoint position) const;
+    bool wakesRestingSlot(QEvent& event);
     void drawNow();
     void releaseRenderer();
 
@@ -62,7 +71,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     QWidget* clearSheet_ = new QWidget(this);
     QPointer<QWidget> keyboardKeeper_;
-    std::optional<QRect> normalGeometry_;  // while it fills a screen that has no window manager
+    std::vector<NativeSlot*> restingSlots_;  // in the order of their widgets, the topmost last
+    std::optional<QRect> normalGeometry_;    // while it fills a screen that has no window manager
     long drawnFrames_ = 0;
     long picturesMade_ = 0;
     long pictureOnScreen_ = 0;

@@ -48,6 +48,8 @@ public:
     virtual void setSelection(Selection selection) = 0;
     // Also works before the control has been placed for the first time.
     virtual void focus() = 0;
+    // A host may leave a placed control out of sight while nobody types into it, and have the stage draw it instead.
+    virtual bool isShownByHost() const { return true; }
 };
 
 }  // namespace brimlake

@@ -15,6 +15,13 @@ namespace {
 // Between the box's edges and the text, on every host.
 constexpr double padding = 6;
 
+// What a secure field shows in place of each character.
+std::string masked(const std::string& text) {
+    std::string dots;
+    for (std::size_t i = utf8::length(text); i > 0; --i) dots += "\u25CF";
+    return dots;
+}
+
 }  // namespace
 
 TextInput::TextInput(double width, double height, Lines lines, const TextInputLook& look)
@@ -82,15 +89,43 @@ void TextInput::drawStandIn(Painter& painter, const Placement& at) const {
         painter.roundedBox(at, box.grownBy(edge / 2), 0, edge, grey);
         painter.fillBox(at, box, {ground, ground, ground, ground});
     }
-    if (isControlOnScreen()) return;
+    if (isControlOnScreen() && control_ && control_->isShownByHost()) return;
+    if (lines_ == Lines::single) return drawLine(painter, at, box);
 
-    const bool isSingle = lines_ == Lines::single;
-    const double height = isSingle ? look_.fontSize : box.height() - 2 * padding;
     standIn_->setText(look_.isSecure ? std::string(utf8::length(lastText_), '*') : lastText_);
-    standIn_->setStyle({look_.fontSize, look_.font, box.width() - 2 * padding, height, look_.align});
+    standIn_->setStyle(
+        {look_.fontSize, look_.font, box.width() - 2 * padding, box.height() - 2 * padding, look_.align});
     standIn_->setColor(look_.color);
     standIn_->setPosition(box.centre());
     standIn_->paint(painter, at);
+}
+
+// As the desktop's control shows a line that nobody is typing into: unwrapped, with the end of a text too long for
+// it, and a placeholder in the text's colour, faded, while it is empty.
+void TextInput::drawLine(Painter& painter, const Placement& at, const Box& box) const {
+    // That control keeps its text four of its pixels off the right edge, and a little lower than our texts sit.
+    constexpr double rightPixels = 4;
+    constexpr double lowerBySize = 0.05;
+    constexpr double placeholderOpacity = 0.45;
+    const double pixelsPerUnit = std::abs(at.toPixels.yScale());
+    if (!(pixelsPerUnit > 0)) return;
+    const Box room{box.left + padding, box.top, box.right - rightPixels / pixelsPerUnit, box.bottom};
+
+    const bool isPlaceholder = lastText_.empty();
+    standIn_->setText(isPlaceholder ? look_.placeholder : look_.isSecure ? masked(lastText_) : lastText_);
+    standIn_->setStyle({.size = look_.fontSize, .font = look_.font});
+    standIn_->setColor(isPlaceholder ? look_.color.withAlpha(look_.color.alpha * placeholderOpacity) : look_.color);
+    const double width = standIn_->localBounds().value_or(Box{}).width();
+    const bool isCut = width > room.width();
+    const double share = isCut || look_.align == Align::right ? 1 : look_.align == Align::center ? 0.5 : 0;
+    standIn_->setAnchor(share, 0.5);
+    standIn_->setPosition(room.left + share * room.width(), box.centre().y + lowerBySize * look_.fontSize);
+    if (!isCut) return standIn_->paint(painter, at);
+
+    const Box clip = painter.clip();
+    painter.setClip(clip.intersected(at.toPixels.map(room)));
+    standIn_->paint(painter, at);
+    painter.setClip(clip);
 }
 
 void TextInput::release() {

@@ -41,6 +41,7 @@ protected:
     void release() override;
 
 private:
+    void drawLine(Painter& painter, const Placement& at, const Box& box) const;
     void report(EditPhase phase);
 
     Lines lines_;
