@@ -5,6 +5,7 @@
 
 #include "desktop/windowTest.h"
 #include "platform/desktop/stageWindow.h"
+#include "platform/display/shapes.h"
 #include "platform/widgets/textInput.h"
 #include "support/window/pictureMatch.h"
 
@@ -201,6 +202,22 @@ TEST_F(RealTextField, LooksAtRestAsWhileItIsEdited) {
         EXPECT_LT(differingShare(display.screenshot(area), resting, 40), 0.01);
         input->remove();
     }
+}
+
+// Like its widget, a resting line lies above what is drawn after it, unless that covers native views.
+TEST_F(RealTextField, FloatsAboveTheStageAtRest) {
+    const auto input = field(Lines::single);
+    const auto over = stage()->add<Rect>(100, 100, Color::rgb(255, 0, 0));
+    over->setPosition(input->position());
+    const auto shownColour = [&] {
+        drawFrame();
+        drawFrame();
+        const Point centre = toDisplay(input->position());
+        return display.screenshot({centre.x, centre.y, centre.x + 1, centre.y + 1}).at(0, 0);
+    };
+    EXPECT_EQ(shownColour(), Pixel::from(Color::white()));
+    over->setCoversNativeViews(true);
+    EXPECT_EQ(shownColour(), Pixel::from(Color::rgb(255, 0, 0)));
 }
 
 TEST_F(RealTextField, FollowsItsObjectsScaleAndClip) {

@@ -49,6 +49,7 @@ void NativeView::draw(Painter& painter, const Placement& at) const {
         painter.noteNativeView(box, [this] { wanted_.reset(); });
     }
     drawStandIn(painter, at);
+    if (isControlOnScreen()) painter.drawOnTop([this, &painter, at] { drawAtRest(painter, at); });
 }
 
 bool NativeView::isControlOnScreen() const {

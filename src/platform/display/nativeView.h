@@ -30,6 +30,9 @@ protected:
     virtual void placeControl(const std::optional<NativePlacement>& placement) = 0;
     // What shows while the control is hidden or covered, and in saved pictures.
     virtual void drawStandIn(Painter& /*painter*/, const Placement& /*at*/) const {}
+    // What shows in the place of a control that is on screen as far as the stage knows, above everything else like
+    // the control itself: a host may leave the control out of sight for a while.
+    virtual void drawAtRest(Painter& /*painter*/, const Placement& /*at*/) const {}
 
     void draw(Painter& painter, const Placement& at) const final;
     bool isControlOnScreen() const;

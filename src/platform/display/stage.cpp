@@ -39,6 +39,7 @@ void Stage::drawFrame(DrawList& list) {
 
     NativeView::beginFrame();
     paint(painter, at);
+    painter.drawFloating();
     NativeView::endFrame();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "platform/core/segments.h"
 
@@ -167,6 +168,19 @@ void Painter::setClip(const Box& pixels) {
 
 void Painter::noteNativeView(const Box& pixels, std::function<void()> hide) {
     nativeViews_.emplace_back(pixels, std::move(hide));
+}
+
+void Painter::drawOnTop(std::function<void()> draw) {
+    floating_.emplace_back(clip_, std::move(draw));
+}
+
+void Painter::drawFloating() {
+    const Box clip = clip_;
+    for (const auto& [within, draw] : std::exchange(floating_, {})) {
+        clip_ = within;
+        draw();
+    }
+    clip_ = clip;
 }
 
 void Painter::coverNativeViews(const Box& pixels) {

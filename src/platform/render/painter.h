@@ -53,6 +53,10 @@ public:
     // `hide` is called if `coverNativeViews` follows with an area that overlaps it.
     void noteNativeView(const Box& pixels, std::function<void()> hide);
     void coverNativeViews(const Box& pixels);
+    // What a native view shows in its control's place floats above the rest of the picture like the control:
+    // `draw` runs at `drawFloating`, within the clip that is set now.
+    void drawOnTop(std::function<void()> draw);
+    void drawFloating();
 
     // What the texts of this picture have cost so far, in bytes laid out.
     std::size_t textWork = 0;
@@ -68,6 +72,7 @@ private:
     double budget_;  // in pixels visited
     double cost_ = 0;
     std::vector<std::pair<Box, std::function<void()>>> nativeViews_;
+    std::vector<std::pair<Box, std::function<void()>>> floating_;  // with its clip
 };
 
 }  // namespace brimlake

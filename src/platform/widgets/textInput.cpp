@@ -14,6 +14,7 @@ namespace {
 
 // Between the box's edges and the text, on every host.
 constexpr double padding = 6;
+constexpr Color ground = Color::white();
 
 // What a secure field shows in place of each character.
 std::string masked(const std::string& text) {
@@ -81,7 +82,6 @@ void TextInput::placeControl(const std::optional<NativePlacement>& placement) {
 
 void TextInput::drawStandIn(Painter& painter, const Placement& at) const {
     const Box box = anchoredBox(size());
-    const Color ground = Color::white();
     if (look_.hasBackground) {
         // The edge lies outside the control, and is all that shows of an empty field in a white game.
         constexpr double edge = 2;
@@ -89,9 +89,19 @@ void TextInput::drawStandIn(Painter& painter, const Placement& at) const {
         painter.roundedBox(at, box.grownBy(edge / 2), 0, edge, grey);
         painter.fillBox(at, box, {ground, ground, ground, ground});
     }
-    if (isControlOnScreen() && control_ && control_->isShownByHost()) return;
-    if (lines_ == Lines::single) return drawLine(painter, at, box);
+    if (!isControlOnScreen()) drawText(painter, at, box);
+}
 
+// Like the control: its ground and its text, but not the edge around it.
+void TextInput::drawAtRest(Painter& painter, const Placement& at) const {
+    if (!control_ || control_->isShownByHost()) return;
+    const Box box = anchoredBox(size());
+    if (look_.hasBackground) painter.fillBox(at, box, {ground, ground, ground, ground});
+    drawText(painter, at, box);
+}
+
+void TextInput::drawText(Painter& painter, const Placement& at, const Box& box) const {
+    if (lines_ == Lines::single) return drawLine(painter, at, box);
     standIn_->setText(look_.isSecure ? std::string(utf8::length(lastText_), '*') : lastText_);
     standIn_->setStyle(
         {look_.fontSize, look_.font, box.width() - 2 * padding, box.height() - 2 * padding, look_.align});

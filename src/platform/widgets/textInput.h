@@ -38,9 +38,11 @@ public:
 protected:
     void placeControl(const std::optional<NativePlacement>& placement) override;
     void drawStandIn(Painter& painter, const Placement& at) const override;
+    void drawAtRest(Painter& painter, const Placement& at) const override;
     void release() override;
 
 private:
+    void drawText(Painter& painter, const Placement& at, const Box& box) const;
     void drawLine(Painter& painter, const Placement& at, const Box& box) const;
     void report(EditPhase phase);
 
