@@ -1,10 +1,12 @@
 #include "platform/render/textLayout.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/utf8.h"
 #include "platform/render/qtImage.h"
@@ -127,10 +129,37 @@ private:
     bool isCut_ = false;
 };
 
+struct LastLayout {
+    std::string text;
+    TextStyle style;
+    std::optional<Paragraph> paragraph;
+};
+
+LastLayout& lastLayout() {
+    // Never destroyed, like the fonts; but the layout goes with the toolkit, as the font engines that it holds do.
+    static LastLayout& last = *new LastLayout;
+    static const bool isForgottenAtTheEnd = (qAddPostRoutine([] { lastLayout().paragraph.reset(); }), true);
+    (void)isForgottenAtTheEnd;
+    return last;
+}
+
+// A text is drawn right after it has been measured, so the last layout is kept for that: a text that changes every
+// frame is then laid out once a frame, not twice. Texts are laid out on the event thread alone.
+const Paragraph& paragraphOf(const std::string& text, const TextStyle& style) {
+    LastLayout& last = lastLayout();
+    if (!last.paragraph || last.style != style || last.text != text) {
+        last.paragraph.reset();
+        last.paragraph.emplace(text, style);
+        last.text = text;
+        last.style = style;
+    }
+    return *last.paragraph;
+}
+
 }  // namespace
 
 TextMetrics measureText(const std::string& text, const TextStyle& style) {
-    return Paragraph(text, style).metrics();
+    return paragraphOf(text, style).metrics();
 }
 
 TextPicture rasterizeText(const std::string& text, const TextStyle& style, double pixelsPerUnit, const Box& area) {
@@ -147,7 +176,7 @@ TextPicture rasterizeText(const std::string& text, const TextStyle& style, doubl
     painter.setPen(Qt::white);
     painter.translate(-pixels.left, -pixels.top);
     painter.scale(pixelsPerUnit, pixelsPerUnit);
-    Paragraph(text, style).draw(painter, area);
+    paragraphOf(text, style).draw(painter, area);
     return {bitmap, Transform::placed({}, 0, 1 / pixelsPerUnit, 1 / pixelsPerUnit).map(pixels)};
 }
 
