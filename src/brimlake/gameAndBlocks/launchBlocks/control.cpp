@@ -5,8 +5,11 @@ namespace brimlake {
 namespace {
 
 // Every pass of every loop checks in, since the closer decides whether a pass yields and any closer may close any loop.
-BlockHandler loop(const std::string& head) {
-    return opening(head + " checkIn()");
+// It does so first: the compiler takes the script's function for a constant from its first use of an upvalue on, and a
+// global written before that goes through a second reference to the same table, which keeps every store of the pass
+// from being forwarded.
+BlockHandler loop(const std::string& head, const std::string& pass = "") {
+    return opening(head + " checkIn()" + (pass.empty() ? "" : " " + pass));
 }
 
 bool isChosen(const BlockContext& context, std::size_t number) {
@@ -14,20 +17,19 @@ bool isChosen(const BlockContext& context, std::size_t number) {
 }
 
 Code countingLoop(const BlockContext& context) {
-    const std::string head = "for value = asNumber($1), asNumber($2) do";
-    return loop(isChosen(context, 3) ? head + " $var3 = value" : head)(context);
+    return loop("for value = asNumber($1), asNumber($2) do", isChosen(context, 3) ? "$var3 = value" : "")(context);
 }
 
 // With nothing chosen the loop must still open, for its closer. It then fails, like one over a deleted array.
 Code listLoop(const BlockContext& context) {
     if (!isChosen(context, 1) || !isChosen(context, 2)) return loop("for _ in pairs(nil) do")(context);
-    return loop("for _, value in pairs($list1) do $var2 = value blocks.variables.refresh($shown2, value)")(context);
+    return loop("for _, value in pairs($list1) do", "$var2 = value blocks.variables.refresh($shown2, value)")(context);
 }
 
 }  // namespace
 
 BlockHandlers controlBlocks() {
-    const BlockHandler timedLoop = loop("for _ = 1, asNumber($1) do threadFun.wait(asNumber($2) * 1000)");
+    const BlockHandler timedLoop = loop("for _ = 1, asNumber($1) do", "threadFun.wait(asNumber($2) * 1000)");
     const BlockHandler endOfPass = closing(std::string(yieldingEnd));
     const BlockHandler stopThread = plain("thread.stop()");
     return {
