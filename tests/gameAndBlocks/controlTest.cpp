@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/gameTest.h"
@@ -81,6 +82,44 @@ TEST_F(Control, AFailingActionIsSkippedAndAFailingControlBlockEndsItsThread) {
         blocks.push_back(addTo(1));
         run(blocks).frames(3);
         EXPECT_EQ(variable(1), reached) << blocks[0].type;
+    }
+}
+
+// Each block fails: on what variable 2 holds, or on arithmetic or an ordering of a truth. Variable 3 counts how many of
+// the blocks after them run.
+TEST_F(Control, FailingBlocksAmongOthersAreSkippedInLoopsAndConditionsToo) {
+    const Formula two = globalVariable(2);
+    const std::vector<BlockRecord> onItsValue = {
+        addTo(2),
+        setVariable(1, two + op("×") + num(2)),
+        setVariable(1, num(1) + op("-") + two),
+        setVariable(1, two + fn("<") + num(2)),
+        addTo(1, two),
+    };
+    const std::vector<BlockRecord> onTruths = {
+        setVariable(1, op("(") + two + fn("<") + num(9) + op(")") + op("+") + num(1)),
+        setVariable(1, fn("not") + two + op("×") + num(2)),
+        addTo(1, two + op("=") + num(5)),
+        setVariable(1, two + fn("<") + num(9) + fn("<") + num(10)),
+        setVariable(1, op("-") + fn("true")),
+        setVariable(1, text("a") + op("+") + two),
+    };
+    const std::tuple<Formula, const char*, std::vector<BlockRecord>> cases[] = {
+        {text("abc"), "abc", onItsValue},
+        {fn("true"), "true", onItsValue},
+        {globalVariable(9), "nil", onItsValue},
+        {num(5), "5", onTruths},
+    };
+    for (const auto& [value, shown, failing] : cases) {
+        Script script = {setVariable(2, value), block("for", {num(1), num(3), pick("globalVariable", 4)})};
+        for (const BlockRecord& fails : failing) script.insert(script.end(), {fails, addTo(3)});
+        script.insert(script.end(), {block("if", {num(1)}), failing[0], addTo(3), block("else"), block("endIf"),
+                                     block("if", {fn("false")}), block("else"), failing[1], addTo(3), block("endIf"),
+                                     block("endFor"), addTo(3)});
+        run(script);
+        const std::size_t reached = 3 * (failing.size() + 2) + 1;
+        EXPECT_EQ(lua("var_1 .. ' ' .. tostring(var_2) .. ' ' .. var_3"), fmt::format("0 {} {}", shown, reached))
+            << shown;
     }
 }
 

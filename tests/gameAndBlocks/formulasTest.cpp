@@ -56,6 +56,20 @@ protected:
         return variable(1);
     }
 
+    // Variables 1 to 3 after a body has run for 300 passes, with variable 4 counting them.
+    std::string variablesAfterALoop(const Script& body, bool isCompiled) {
+        Script script = {block("start"), block("for", {num(1), num(300), pick("globalVariable", 4)})};
+        script.insert(script.end(), body.begin(), body.end());
+        script.push_back(block("endFor"));
+        play(script);
+        GameRun::current()->lua().setCompilerOn(isCompiled);
+        frames(1);
+        return lua(
+            "(function(...) local shown = {} for i = 1, 3 do local v = select(i, ...) shown[i] = type(v) ~= 'number' "
+            "and tostring(v) or v ~= v and 'nan' or string.format('%.17g', v) end return table.concat(shown, ' ') end)"
+            "(var_1, var_2, var_3)");
+    }
+
     static std::string preview(const Formula& formula) {
         const auto value = previewFormula(formula, {{"it's", 1}, {"other", 2}});
         if (!value) return "failed";
@@ -129,6 +143,50 @@ TEST_F(Formulas, GiveTheSameCompiledAndInterpreted) {
         const std::string compiled = valueInALoop(formula, true);
         EXPECT_NE(compiled, "failed") << &formula - cases;
         EXPECT_EQ(compiled, valueInALoop(formula, false)) << &formula - cases;
+    }
+
+    const Formula var1 = globalVariable(1), var2 = globalVariable(2), var3 = globalVariable(3),
+                  pass = globalVariable(4);
+    const auto when = [](const Formula& condition, const Script& then, const Script& otherwise = {}) {
+        Script script = {block("if", {condition})};
+        script.insert(script.end(), then.begin(), then.end());
+        script.push_back(block("else"));
+        script.insert(script.end(), otherwise.begin(), otherwise.end());
+        script.push_back(block("endIf"));
+        return script;
+    };
+    const auto joined = [](std::initializer_list<Script> parts) {
+        Script script;
+        for (const Script& part : parts) script.insert(script.end(), part.begin(), part.end());
+        return script;
+    };
+    const Script conditionScripts[] = {
+        when(pass + fn("<") + num(100), when(pass + fn(">") + num(50), {addTo(1)}, {addTo(2, pass + op("÷") + num(3))}),
+             when(pass + fn("≥") + num(200) + fn("or") + pass + op("=") + num(150),
+                  {setVariable(3, var3 + op("-") + pass + op("×") + num(0.5))}, {addTo(3)})),
+        // Ordering a text against the number that variable 1 becomes ends the thread at pass 201.
+        joined({when(pass + op("=") + num(1), {setVariable(1, text("b"))}),
+                when(var1 + op("=") + text("b") + fn("and") + pass + fn(">") + num(100), {addTo(2)}),
+                when(text("a") + fn("<") + var1, {addTo(3)}), when(var1 + fn("≠") + text("b"), {addTo(2, num(100))}),
+                when(pass + op("=") + num(200), {setVariable(1, text("10")), addTo(1)})}),
+        joined({{setVariable(1, globalVariable(9) + fn("or") + text("none")),
+                 setVariable(2, globalVariable(9) + fn("and") + num(1))},
+                when(fn("not") + var2 + fn("and") + var1 + op("=") + text("none"), {addTo(3, pass)}),
+                {setVariable(2, pass + fn(">") + num(150))},
+                when(var2, {setVariable(1, pass + op("÷") + num(2))})}),
+        joined({{setVariable(1, pass + op("÷") + num(0)),
+                 setVariable(2, op("(") + pass + op("-") + pass + op(")") + op("÷") + num(0))},
+                when(var2 + op("=") + var2, {addTo(3)}),
+                when(var1 + fn(">") + num(1e300), {addTo(3, num(2))}),
+                {addTo(1, var2)}}),
+        joined({when(pass + fn(">") + num(100), {setVariable(1, text("abc"))}), {addTo(1), addTo(2, var1), addTo(3)}}),
+        joined({when(pass + fn(">") + num(150) + fn("and") + pass + fn("<") + num(200), {setVariable(1, text("7"))},
+                     {setVariable(1, pass)}),
+                {addTo(1), addTo(2, var1), setVariable(3, var3 + op("+") + var1 + op("×") + num(2))}}),
+    };
+    for (const Script& script : conditionScripts) {
+        const std::string compiled = variablesAfterALoop(script, true);
+        EXPECT_EQ(compiled, variablesAfterALoop(script, false)) << &script - conditionScripts;
     }
 
     hero.variable(1, "own");

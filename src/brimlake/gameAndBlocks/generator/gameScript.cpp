@@ -18,7 +18,7 @@ constexpr const char* prologue = R"(local thread, threadFun = require("plugins.t
 local scenes, events, blocks = require("script.scenes"), require("script.events"), require("script.blocks")
 local brimlakeFuns, globalConstants = require("script.brimlakeFuns"), require("script.input").globalConstants
 local guard, yield, asNumber, addObject = thread.guard, coroutine.yield, brimlakeFuns.asNumber, require("script.objects").add
-local checkIn, placed = thread.checkIn, require("script.placement").number
+local checkIn, placed, type = thread.checkIn, require("script.placement").number, type
 )";
 
 constexpr const char* sceneLayout = R"(function scene_{0}()

@@ -73,8 +73,7 @@ private:
 
     void add(Statements& body, Fragment fragment) {
         switch (fragment.kind) {
-            case Fragment::Kind::guarded:
-                return body.add(fmt::format("guard(steps[{}], target)", stepFor(fragment.lua)));
+            case Fragment::Kind::guarded: return addGuarded(body, fragment);
             case Fragment::Kind::plain: return body.add("do " + fragment.lua + " end");
             case Fragment::Kind::opening: return body.open(fragment.lua);
             case Fragment::Kind::dividing: return body.divide(fragment.lua);
@@ -84,6 +83,12 @@ private:
                 }
                 return body.close(fragment.lua);
         }
+    }
+
+    void addGuarded(Statements& body, const Fragment& fragment) {
+        const std::string step = fmt::format("guard(steps[{}], target)", stepFor(fragment.lua));
+        if (!fragment.unprotected) return body.add(step);
+        body.add(fmt::format("if {} then {} else {} end", fragment.unprotected->test, fragment.unprotected->lua, step));
     }
 
     // A guarded block's function is made once, when its object is set up, and not each time the block runs.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "brimlake/gameAndBlocks/formulas/compileFormula.h"
+#include "brimlake/gameAndBlocks/formulas/safeFormula.h"
 #include "brimlake/gameAndBlocks/lua/luaText.h"
 #include "brimlake/modules/projectPaths.h"
 
@@ -86,6 +87,23 @@ BlockHandler dividing(std::string text) {
 
 BlockHandler closing(std::string text) {
     return fragment(Fragment::Kind::closing, std::move(text));
+}
+
+BlockHandler unprotectedWhere(BlockHandler guardedBlock, std::size_t number, std::string test, std::string lua,
+                              bool isSum) {
+    return [=, guardedBlock = std::move(guardedBlock)](const BlockContext& context) {
+        Code code = guardedBlock(context);
+        const auto formula = safeFormula(context.block.formula(number - 1));
+        if (code.size() != 1 || !formula || (isSum && !formula->isNumber)) return code;
+        std::string fullTest;
+        for (const Formula& variable : formula->variables) {
+            fullTest += "type" + compileFormula(variable, context.object.project.formulas) + " == 'number' and ";
+        }
+        const auto expandedTest = context.expand(fullTest + test);
+        const auto expandedLua = context.expand(lua);
+        if (expandedTest && expandedLua) code.front().unprotected = {*expandedTest, *expandedLua};
+        return code;
+    };
 }
 
 BlockHandler operator+(BlockHandler first, BlockHandler second) {

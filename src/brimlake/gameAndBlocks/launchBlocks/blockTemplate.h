@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,16 @@ struct BlockContext {
 struct Fragment {
     enum class Kind { guarded, plain, opening, dividing, closing };
 
+    // Statements that do what a guarded fragment does, and cannot fail while `test` holds.
+    struct Unprotected {
+        std::string test;
+        std::string lua;
+    };
+
     Kind kind;
     std::string lua;
+    // A guarded fragment may run these instead, without its protected call, which costs more than most blocks.
+    std::optional<Unprotected> unprotected;
 };
 
 using Code = std::vector<Fragment>;
@@ -79,6 +88,12 @@ BlockHandler plain(std::string text);
 BlockHandler opening(std::string text);
 BlockHandler dividing(std::string text);
 BlockHandler closing(std::string text);
+
+// A guarded block whose failure can come only from formula `number` and from what `test` rules out: where the formula
+// cannot fail while its variables hold numbers (formulas/safeFormula.h), `lua` runs instead of the block while they do
+// and `test` holds. With `isSum` the formula must also give a number, and never a truth.
+BlockHandler unprotectedWhere(BlockHandler guardedBlock, std::size_t number, std::string test, std::string lua,
+                              bool isSum = false);
 
 // One after the other; no code at all if either has none.
 BlockHandler operator+(BlockHandler first, BlockHandler second);

@@ -20,8 +20,10 @@ BlockHandler withOwner(const std::string& text) {
 
 BlockHandlers dataBlocks() {
     return {
-        {"setVariable", guarded("$var1 = $2" + thenRefresh)},
-        {"editVariable", guarded("$var1 = $var1 + $2" + thenRefresh)},
+        // A shown text is refreshed under protection: the text may have gone with its scene.
+        {"setVariable", unprotectedWhere(guarded("$var1 = $2" + thenRefresh), 2, "not $shown1", "$var1 = $2")},
+        {"editVariable", unprotectedWhere(guarded("$var1 = $var1 + $2" + thenRefresh), 2,
+                                          "type($var1) == 'number' and not $shown1", "$var1 = $var1 + $2", true)},
 
         {"showVariable", guarded("$shown1 = blocks.variables.show(scene, $shown1, $var1, $2, $3)")},
         {"showVariable2", guarded("$shown1 = blocks.variables.show(scene, $shown1, $var1, $2, $3, "
