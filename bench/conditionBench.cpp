@@ -6,9 +6,7 @@
 #include "bench.h"
 #include "brimlake/gameAndBlocks/game.h"
 #include "brimlake/gameAndBlocks/gameRun.h"
-#include "brimlake/modules/loadLanguage.h"
-#include "brimlake/settings/settings.h"
-#include "handWrittenLua.h"
+#include "headlessGame.h"
 #include "support/driver.h"
 #include "support/projectBuilder.h"
 
@@ -18,13 +16,6 @@ namespace {
 constexpr int passes = 1'000'000;
 constexpr int runs = 5;
 constexpr double mostTimesTheFloor = 1.5;
-
-struct HeadlessApp : Driver {
-    HeadlessApp() {
-        loadSettings();
-        app.words = loadLanguage(Language::english);
-    }
-};
 
 // Variable 1 counts the passes; 2 and 3 chase each other through every kind of comparison and logic word.
 Script conditions() {

@@ -8,9 +8,7 @@
 #include "bench.h"
 #include "brimlake/gameAndBlocks/game.h"
 #include "brimlake/gameAndBlocks/gameRun.h"
-#include "brimlake/modules/loadLanguage.h"
-#include "brimlake/settings/settings.h"
-#include "handWrittenLua.h"
+#include "headlessGame.h"
 #include "support/driver.h"
 #include "support/projectBuilder.h"
 
@@ -20,13 +18,6 @@ namespace {
 constexpr int passes = 2'000'000;
 constexpr int runs = 5;
 constexpr double mostTimesTheFloor = 1.5;
-
-struct HeadlessApp : Driver {
-    HeadlessApp() {
-        loadSettings();
-        app.words = loadLanguage(Language::english);
-    }
-};
 
 struct Workload {
     const char* figure;

@@ -8,9 +8,7 @@
 #include "bench.h"
 #include "brimlake/gameAndBlocks/game.h"
 #include "brimlake/gameAndBlocks/gameRun.h"
-#include "brimlake/modules/loadLanguage.h"
-#include "brimlake/settings/settings.h"
-#include "handWrittenLua.h"
+#include "headlessGame.h"
 #include "support/driver.h"
 #include "support/projectBuilder.h"
 
@@ -25,13 +23,6 @@ constexpr double mostTimesTheFloor = 1.5;
 // What 2,000 moving clones and 500 falling circles may take: as much for thousands of scripts begun and run.
 constexpr double mostMsAFrame = 3;
 constexpr int touchingClones = 200;
-
-struct HeadlessApp : Driver {
-    HeadlessApp() {
-        loadSettings();
-        app.words = loadLanguage(Language::english);
-    }
-};
 
 // A game that has failed, or has done nothing, would measure very well.
 void require(const std::string& condition) {
@@ -114,8 +105,7 @@ BENCHMARK(touchingClones) {
     report(fmt::format("{} bouncing clones that touch, a frame", touchingClones), ms, atMost(mostMsAFrame, "ms"));
 }
 
-// Ours and the floor take turns, so that both meet the same spells of a noisy machine; the ratio is the median of
-// those of the turns.
+// The ratio is the median of those of the turns.
 BENCHMARK(messageToManyReceivers) {
     HeadlessApp driver;
     buildReceivers();
@@ -125,14 +115,8 @@ BENCHMARK(messageToManyReceivers) {
     GameRun::current()->lua().run("var_1 = 0", "reset");
     HandWrittenLua floor(fmt::format(handWrittenReceivers, receivers, messagesAFrame));
 
-    constexpr int turns = 6;
-    constexpr int framesATurn = 50;
-    std::vector<double> ours, floors, ratios;
-    for (int turn = 0; turn < turns; ++turn) {
-        ours.push_back(medianMs(framesATurn, [&] { driver.frames(1); }));
-        floors.push_back(medianOf(framesATurn, [&] { return floor.callMs(); }));
-        ratios.push_back(ours.back() / floors.back());
-    }
+    constexpr int turns = 6, framesATurn = 50;
+    const auto [ours, floors, ratios] = takeTurns(driver, floor, turns, framesATurn);
     require(fmt::format("var_1 == {}", turns * framesATurn * messagesAFrame * receivers));
     const std::string figure =
         fmt::format("a message to {} objects and clones, {} times a frame", receivers, messagesAFrame);

@@ -7,22 +7,13 @@
 #include "bench.h"
 #include "brimlake/gameAndBlocks/game.h"
 #include "brimlake/gameAndBlocks/gameRun.h"
-#include "brimlake/modules/loadLanguage.h"
-#include "brimlake/settings/settings.h"
-#include "handWrittenLua.h"
+#include "headlessGame.h"
 #include "support/driver.h"
 #include "support/projectBuilder.h"
 #include "support/window/realWindow.h"
 
 namespace brimlake {
 namespace {
-
-struct HeadlessApp : Driver {
-    HeadlessApp() {
-        loadSettings();
-        app.words = loadLanguage(Language::english);
-    }
-};
 
 void startGame(std::function<void()> reopen = [] {}) {
     engine().dispatch([reopen = std::move(reopen)] { scene_run_game(reopen); });
@@ -139,8 +130,7 @@ return function()
     end
 end)";
 
-// Ours and the floor take turns, twenty frames at a time: each warms its caches up again, and both meet the same spells
-// of a noisy machine. The ratio is the median of those of the turns.
+// The ratio is the median of those of the turns.
 void compareSwarm(int clones, const char* count, double mostMs) {
     HeadlessApp driver;
     buildSwarm(clones);
@@ -149,14 +139,7 @@ void compareSwarm(int clones, const char* count, double mostMs) {
     requireSwarm(clones);
     HandWrittenLua floor(fmt::format(handWrittenSwarm, clones));
 
-    constexpr int turns = 6;
-    constexpr int framesATurn = 50;
-    std::vector<double> ours, floors, ratios;
-    for (int turn = 0; turn < turns; ++turn) {
-        ours.push_back(medianMs(framesATurn, [&] { driver.frames(1); }));
-        floors.push_back(medianOf(framesATurn, [&] { return floor.callMs(); }));
-        ratios.push_back(ours.back() / floors.back());
-    }
+    const auto [ours, floors, ratios] = takeTurns(driver, floor);
     const std::string figure = fmt::format("{} moving clones, a frame's logic", count);
     report(figure, median(ours), atMost(mostMs, "ms"));
     report(figure + ", hand-written", median(floors), atLeast(0, "ms"));
