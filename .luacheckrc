@@ -11,5 +11,6 @@ read_globals = {
 }
 globals = {"CENTER_X", "CENTER_Y", "encodeList", "allFunsRedRorms"}
 
--- Setting and changing the standard library is what this file is for.
+-- Setting and changing the standard library is what these files are for.
 files["src/brimlake/gameAndBlocks/lua/sandbox.lua"] = {ignore = {"111", "121", "122", "142"}}
+files["src/brimlake/gameAndBlocks/lua/longCalls.lua"] = {ignore = {"121", "122", "142"}}

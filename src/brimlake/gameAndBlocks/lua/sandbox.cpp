@@ -41,6 +41,13 @@ std::string shownChunkName(std::string_view chunkName) {
     return "[string \"" + std::string(line.substr(0, longestShownName)) + (isCut ? "...\"]" : "\"]");
 }
 
+// Pushes the chunk of one of the parts of the sandbox that are written in Lua.
+void compileLuaPart(LuaStack stack, const std::string& file) {
+    if (!compileText(stack, findResource("lua/brimlake/gameAndBlocks/lua/" + file).value(), "=sandbox")) {
+        lua_error(stack.raw());
+    }
+}
+
 int loadModule(LuaStack stack) {
     const auto name = stack.get<std::string>(1);
     const std::string folder = name.starts_with("plugins.") ? "lua/" : "lua/brimlake/gameAndBlocks/";
@@ -143,21 +150,25 @@ void openSandbox(LuaStack stack) {
     limitNesting(lua, "string", "format");
     limitNesting(lua, "os", "time");
 
-    if (!compileText(stack, findResource("lua/brimlake/gameAndBlocks/lua/sandbox.lua").value(), "=sandbox")) {
-        lua_error(stack.raw());
-    }
+    // Being C, a call of it leaves compiled code, where the watchdog's hook can run again.
+    const auto rest = [](LuaStack call) {
+        LuaState::of(call).checkpoint();
+        return 0;
+    };
+    compileLuaPart(stack, "sandbox.lua");
     lua.pushFunction(stack, loadModule);
     lua.pushFunction(stack, [](LuaStack call) {
         printForDebugging(call.get<std::string_view>(1));
         return 0;
     });
     lua.pushFunction(stack, Finder(Pattern::Unit::character, lua));
-    // Being C, a call of it leaves compiled code, where the watchdog's hook can run again.
-    lua.pushFunction(stack, [](LuaStack call) {
-        LuaState::of(call).checkpoint();
-        return 0;
-    });
-    lua_call(stack.raw(), 4, 0);
+    lua.pushFunction(stack, rest);
+    // It answers how it takes a whole number from a number, which the long calls need too.
+    lua_call(stack.raw(), 4, 1);
+    compileLuaPart(stack, "longCalls.lua");
+    lua_insert(stack.raw(), -2);
+    lua.pushFunction(stack, rest);
+    lua_call(stack.raw(), 2, 0);
 }
 
 bool compileText(LuaStack stack, std::string_view source, const std::string& chunkName) {

@@ -1,5 +1,5 @@
 // The standard library as a game gets it: Lua 5.1's, less everything that reaches outside the interpreter, and with
-// nothing left in it that cannot be stopped. sandbox.lua is the half that is easier to say in Lua.
+// nothing left in it that cannot be stopped. sandbox.lua and longCalls.lua are what is easier to say in Lua.
 #pragma once
 
 #include "brimlake/gameAndBlocks/lua/luaStack.h"
