@@ -1,10 +1,13 @@
+#include <QTextLayout>
 #include <fstream>
 
 #include "engineTest.h"
 #include "platform/core/error.h"
 #include "platform/display/image.h"
 #include "platform/display/text.h"
+#include "platform/render/glyphs.h"
 #include "platform/render/painter.h"
+#include "platform/render/textLayout.h"
 #include "support/appTest.h"
 
 namespace brimlake {
@@ -209,6 +212,57 @@ TEST_F(Drawing, EverySymbolHasAGlyphOfItsOwn) {
         looks.insert(encodePng(*rasterizeText(symbol, {.size = 40}, 1, {0, 0, 70, 50}).picture));
     }
     EXPECT_EQ(looks.size(), std::size(symbols));
+}
+
+// Laid out as the application lays out text: at 64 pixels, unhinted, and placed in layout units. The lines are left on
+// top of one another, where their glyphs overlap.
+GlyphsInPixels glyphsOf(const std::string& text, Font face, double toPixels, QPointF shift) {
+    QFont font(QString::fromStdString(fontFamily(face)));
+    font.setPixelSize(64);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    QTextLayout layout(QString::fromStdString(text).replace('\n', QChar::LineSeparator), font);
+    layout.beginLayout();
+    for (QTextLine line; (line = layout.createLine()).isValid();) line.setLineWidth(800);
+    layout.endLayout();
+    GlyphsInPixels glyphs{.toPixels = toPixels, .shift = shift};
+    for (QGlyphRun& run : layout.glyphRuns()) {
+        glyphs.runs.push_back(std::move(run));
+        glyphs.origins.emplace_back(0.37, 0);
+    }
+    return glyphs;
+}
+
+// A glyph copied from the wrong quarter of a pixel, or a pixel off, or blended otherwise where glyphs overlap, differs
+// from the toolkit's.
+TEST_F(Drawing, KeptGlyphsAreCopiedExactlyAsTheToolkitDrawsThem) {
+    const char* const texts[] = {
+        "WWWW iiii llll 0123456789", "Fiffi AV Wa To.", "Привет, мир", "ÿ́ ñ é", "→ ● ≠ ×", "one\ntwo\nthree"};
+    for (const char* text : texts) {
+        for (const Font font : {Font::standard, Font::font1, Font::font2}) {
+            for (const double toPixels : {0.1, 0.3125, 0.37, 0.761}) {
+                for (const QPointF shift : {QPointF(3, 40), QPointF(-0.77, 45.49)}) {
+                    const GlyphsInPixels glyphs = glyphsOf(text, font, toPixels, shift);
+                    Bitmap drawn(640, 240), copied(640, 240);
+                    drawGlyphs(drawn, glyphs);
+                    ASSERT_TRUE(copyGlyphs(copied, glyphs));
+                    const bool isSame = std::equal(drawn.data(), drawn.data() + 640 * 240, copied.data(),
+                                                   [](Pixel a, Pixel b) { return a.alpha == b.alpha; });
+                    EXPECT_TRUE(isSame) << text << " in font " << int(font) << " at " << toPixels << " from "
+                                        << shift.x() << ", " << shift.y();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Drawing, LargeGlyphsAreLeftToTheToolkit) {
+    const GlyphsInPixels glyphs = glyphsOf("Big", Font::standard, 1.2, {0, 0});
+    Bitmap bitmap(200, 100);
+    EXPECT_FALSE(copyGlyphs(bitmap, glyphs));
+    EXPECT_TRUE(std::all_of(bitmap.data(), bitmap.data() + 200 * 100, [](Pixel pixel) { return pixel.alpha == 0; }));
+    drawGlyphs(bitmap, glyphs);
+    EXPECT_TRUE(std::any_of(bitmap.data(), bitmap.data() + 200 * 100, [](Pixel pixel) { return pixel.alpha == 255; }));
 }
 
 }  // namespace

@@ -3,13 +3,12 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QTextLayout>
 #include <cmath>
 #include <optional>
 
 #include "platform/core/utf8.h"
-#include "platform/render/qtImage.h"
+#include "platform/render/glyphs.h"
 
 namespace brimlake {
 
@@ -66,18 +65,23 @@ public:
             isCut_};
     }
 
-    // `area` is in text units, like the painter's coordinates.
-    void draw(QPainter& painter, const Box& area) const {
+    // The glyphs that may show in `area`, which is in text units, with where each run starts.
+    GlyphsInPixels glyphsIn(const Box& area, double pixelsPerUnit, QPointF shift) const {
+        GlyphsInPixels glyphs{.toPixels = scale_ * pixelsPerUnit, .shift = shift};
         const Size box = metrics().size;
-        painter.scale(scale_, scale_);
         const double top = mostLines() == 1 ? (box.height / scale_ - lineHeight) / 2 : 0;
         const double share = style_.align == Align::left ? 0 : style_.align == Align::center ? 0.5 : 1;
         for (int i = 0; i < lineCount_; ++i) {
             const QTextLine line = layout_.lineAt(i);
             const double y = top + i * lineHeight;
             if ((y + 2 * lineHeight) * scale_ < area.top || (y - lineHeight) * scale_ > area.bottom) continue;
-            line.draw(&painter, {(box.width / scale_ - line.naturalTextWidth()) * share, y + baseline - line.ascent()});
+            const QPointF start((box.width / scale_ - line.naturalTextWidth()) * share, y + baseline - line.ascent());
+            for (QGlyphRun& run : line.glyphRuns()) {
+                glyphs.runs.push_back(std::move(run));
+                glyphs.origins.push_back(start);
+            }
         }
+        return glyphs;
     }
 
 private:
@@ -170,13 +174,8 @@ TextPicture rasterizeText(const std::string& text, const TextStyle& style, doubl
         return {};
 
     auto bitmap = std::make_shared<Bitmap>(static_cast<int>(pixels.width()), static_cast<int>(pixels.height()));
-    QImage image = viewAsImage(*bitmap);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.setPen(Qt::white);
-    painter.translate(-pixels.left, -pixels.top);
-    painter.scale(pixelsPerUnit, pixelsPerUnit);
-    paragraphOf(text, style).draw(painter, area);
+    const GlyphsInPixels glyphs = paragraphOf(text, style).glyphsIn(area, pixelsPerUnit, {-pixels.left, -pixels.top});
+    if (!copyGlyphs(*bitmap, glyphs)) drawGlyphs(*bitmap, glyphs);
     return {bitmap, Transform::placed({}, 0, 1 / pixelsPerUnit, 1 / pixelsPerUnit).map(pixels)};
 }
 

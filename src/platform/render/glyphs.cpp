@@ -1,0 +1,214 @@
+#include "platform/render/glyphs.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QRawFont>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/qtImage.h"
+
+namespace brimlake {
+namespace {
+
+// The toolkit keeps the glyphs below this size in pixels, and draws larger ones from their outlines each time.
+constexpr double largestKeptGlyph = 64;
+// Beyond this the copies are forgotten, and made again as they are needed.
+constexpr std::size_t mostKeptBytes = 16 << 20;
+constexpr int quarters = 4;
+constexpr int subpixels = 64;
+
+long floorDivision(long value, long divisor) {
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
+
+// Where the toolkit puts a glyph. It cuts a position down to 1/64 of a pixel, then puts the glyph at a whole pixel down
+// and at a quarter of a pixel across.
+struct Spot {
+    int x = 0;
+    int y = 0;
+    int quarter = 0;
+};
+
+Spot spotOf(QPointF at) {
+    const auto inSubpixels = [](double value) { return static_cast<long>(value * subpixels); };
+    const long across = floorDivision(inSubpixels(at.x()) + 1, subpixels / quarters);
+    const long down = floorDivision(inSubpixels(at.y()) + subpixels / 2, subpixels);
+    const long x = floorDivision(across, quarters);
+    return {static_cast<int>(x), static_cast<int>(down), static_cast<int>(across - x * quarters)};
+}
+
+// A glyph's coverage, from its left and top edge to the right and down from the pixel of its origin.
+struct Glyph {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+void preparePainter(QPainter& painter) {
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(Qt::white);
+}
+
+Glyph drawGlyph(const QRawFont& font, quint32 index, double toPixels, int quarter) {
+    // Antialiasing reaches a little beyond the outline.
+    constexpr int margin = 2;
+    const QRectF bounds = font.boundingRect(index);
+    Glyph glyph;
+    glyph.left = static_cast<int>(std::floor(bounds.left() * toPixels)) - margin;
+    glyph.top = static_cast<int>(std::floor(bounds.top() * toPixels)) - margin;
+    glyph.width = static_cast<int>(std::ceil(bounds.right() * toPixels)) + margin + 1 - glyph.left;
+    glyph.height = static_cast<int>(std::ceil(bounds.bottom() * toPixels)) + margin - glyph.top;
+
+    QImage image(glyph.width, glyph.height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    preparePainter(painter);
+    painter.scale(toPixels, toPixels);
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes({index});
+    run.setPositions({QPointF((double(quarter) / quarters - glyph.left) / toPixels, -glyph.top / toPixels)});
+    painter.drawGlyphRun({}, run);
+    painter.end();
+
+    glyph.coverage.reserve(static_cast<std::size_t>(glyph.width) * glyph.height);
+    for (int y = 0; y < glyph.height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < glyph.width; ++x) glyph.coverage.push_back(static_cast<std::uint8_t>(qAlpha(row[x])));
+    }
+    return glyph;
+}
+
+bool isInColour(const QRawFont& font) {
+    for (const char* table : {"COLR", "CBDT", "sbix", "SVG "}) {
+        if (!font.fontTable(table).isEmpty()) return true;
+    }
+    return false;
+}
+
+// A byte times an opacity, rounded as the toolkit rounds it.
+unsigned timesOpacity(unsigned byte, unsigned opacity) {
+    const unsigned product = byte * opacity;
+    return (product + (product >> 8) + 0x80) >> 8;
+}
+
+// White over what is there, with the coverage as its opacity, as the toolkit blends it.
+void addGlyph(Bitmap& bitmap, const Glyph& glyph, int x, int y) {
+    const int left = std::max(0, -(x + glyph.left)), top = std::max(0, -(y + glyph.top));
+    const int right = std::min(glyph.width, bitmap.width() - (x + glyph.left));
+    const int bottom = std::min(glyph.height, bitmap.height() - (y + glyph.top));
+    for (int row = top; row < bottom; ++row) {
+        const std::uint8_t* coverage = glyph.coverage.data() + static_cast<std::size_t>(row) * glyph.width;
+        Pixel* pixel = &bitmap.at(x + glyph.left, y + glyph.top + row);
+        for (int column = left; column < right; ++column) {
+            if (coverage[column] == 0) continue;
+            const unsigned white = timesOpacity(255, coverage[column]);
+            const auto channel = static_cast<std::uint8_t>(white + timesOpacity(pixel[column].alpha, 255 - white));
+            pixel[column] = {channel, channel, channel, channel};
+        }
+    }
+}
+
+class GlyphCopies {
+public:
+    // Where the font is kept, unless its glyphs cannot be copied at this scale.
+    std::optional<std::size_t> slotFor(const QRawFont& font, double toPixels) {
+        if (!(font.pixelSize() * toPixels < largestKeptGlyph)) return {};
+        const std::size_t slot = slotOf(font);
+        return fonts_[slot].isInColour ? std::nullopt : std::optional(slot);
+    }
+
+    const Glyph& find(std::size_t slot, quint32 index, double toPixels, int quarter) {
+        const Key key{slot, index, toPixels, quarter};
+        if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+        if (bytes_ > mostKeptBytes) forget();
+        Glyph& glyph = glyphs_[key] = drawGlyph(fonts_[slot].font, index, toPixels, quarter);
+        bytes_ += glyph.coverage.size() + sizeof(Glyph);
+        return glyph;
+    }
+
+    void forget() {
+        glyphs_.clear();
+        bytes_ = 0;
+    }
+
+private:
+    struct Font {
+        QRawFont font;
+        bool isInColour;
+    };
+
+    struct Key {
+        std::size_t font;
+        quint32 glyph;
+        double toPixels;
+        int quarter;
+
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            const std::size_t parts = key.font * 0x9e3779b97f4a7c15 ^ (std::size_t(key.glyph) << 2 | key.quarter);
+            return parts ^ std::hash<double>()(key.toPixels) * 31;
+        }
+    };
+
+    std::size_t slotOf(const QRawFont& font) {
+        for (std::size_t slot = 0; slot < fonts_.size(); ++slot) {
+            if (fonts_[slot].font == font) return slot;
+        }
+        fonts_.push_back({font, isInColour(font)});
+        return fonts_.size() - 1;
+    }
+
+    std::vector<Font> fonts_;
+    std::unordered_map<Key, Glyph, KeyHash> glyphs_;
+    std::size_t bytes_ = 0;
+};
+
+GlyphCopies& copies() {
+    // Never destroyed: the fonts that it holds go with the toolkit's application object, and statics would outlive it.
+    static GlyphCopies& kept = *new GlyphCopies;
+    static const bool isForgottenAtTheEnd = (qAddPostRoutine([] { copies() = {}; }), true);
+    (void)isForgottenAtTheEnd;
+    return kept;
+}
+
+}  // namespace
+
+bool copyGlyphs(Bitmap& bitmap, const GlyphsInPixels& glyphs) {
+    GlyphCopies& kept = copies();
+    std::vector<std::size_t> slots;
+    for (const QGlyphRun& run : glyphs.runs) {
+        const std::optional<std::size_t> slot = kept.slotFor(run.rawFont(), glyphs.toPixels);
+        if (!slot) return false;
+        slots.push_back(*slot);
+    }
+    for (std::size_t i = 0; i < glyphs.runs.size(); ++i) {
+        const QList<quint32> indexes = glyphs.runs[i].glyphIndexes();
+        const QList<QPointF> positions = glyphs.runs[i].positions();
+        for (qsizetype glyph = 0; glyph < indexes.size(); ++glyph) {
+            const Spot spot = spotOf((glyphs.origins[i] + positions[glyph]) * glyphs.toPixels + glyphs.shift);
+            addGlyph(bitmap, kept.find(slots[i], indexes[glyph], glyphs.toPixels, spot.quarter), spot.x, spot.y);
+        }
+    }
+    return true;
+}
+
+void drawGlyphs(Bitmap& bitmap, const GlyphsInPixels& glyphs) {
+    QImage image = viewAsImage(bitmap);
+    QPainter painter(&image);
+    preparePainter(painter);
+    painter.translate(glyphs.shift);
+    painter.scale(glyphs.toPixels, glyphs.toPixels);
+    for (std::size_t i = 0; i < glyphs.runs.size(); ++i) painter.drawGlyphRun(glyphs.origins[i], glyphs.runs[i]);
+}
+
+}  // namespace brimlake
