@@ -87,14 +87,19 @@ void TextInput::drawStandIn(Painter& painter, const Placement& at) const {
         constexpr double edge = 2;
         constexpr Color grey = Color::rgb(150, 150, 150);
         painter.roundedBox(at, box.grownBy(edge / 2), 0, edge, grey);
-        painter.fillBox(at, box, {ground, ground, ground, ground});
+        // A resting control's likeness fills its ground anyway, above everything else.
+        if (!isResting()) painter.fillBox(at, box, {ground, ground, ground, ground});
     }
     if (!isControlOnScreen()) drawText(painter, at, box);
 }
 
+bool TextInput::isResting() const {
+    return isControlOnScreen() && control_ && !control_->isShownByHost();
+}
+
 // Like the control: its ground and its text, but not the edge around it.
 void TextInput::drawAtRest(Painter& painter, const Placement& at) const {
-    if (!control_ || control_->isShownByHost()) return;
+    if (!isResting()) return;
     const Box box = anchoredBox(size());
     if (look_.hasBackground) painter.fillBox(at, box, {ground, ground, ground, ground});
     drawText(painter, at, box);

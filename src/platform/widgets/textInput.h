@@ -42,6 +42,8 @@ protected:
     void release() override;
 
 private:
+    // On screen as far as the stage knows, but left out of sight by the host, so drawn by the stage.
+    bool isResting() const;
     void drawText(Painter& painter, const Placement& at, const Box& box) const;
     void drawLine(Painter& painter, const Placement& at, const Box& box) const;
     void report(EditPhase phase);
