@@ -74,7 +74,7 @@ Renderer::~Renderer() = default;
 
 int Renderer::draw(const DrawList& list, QSize target) {
     textures_.dropDead();
-    shaderInUse_.reset();
+    state_ = {};
     gl_.glViewport(0, 0, target.width(), target.height());
     gl_.glClearColor(list.background.red, list.background.green, list.background.blue, 1);
     gl_.glDepthMask(GL_TRUE);
@@ -141,11 +141,9 @@ GLint Renderer::depthBits() {
 
 int Renderer::drawStep(const Step& step, QSize target, Order order) {
     const Batch& batch = *step.batch;
-    const Box& clip = batch.clip;
-    gl_.glScissor(static_cast<int>(clip.left), target.height() - static_cast<int>(clip.bottom),
-                  static_cast<int>(clip.width()), static_cast<int>(clip.height()));
-    useShader(step.shader, target);
-    programs_[step.shader]->setUniformValue("depth", step.depth);
+    setScissor(batch.clip, target);
+    const Program& program = useShader(step.shader, target);
+    program.program->setUniformValue(program.depth, step.depth);
     if (batch.shading == Shading::picture) textures_.bind(batch.picture, batch.smooth);
     setBlend(batch.blend, step.isOpaque);
     int calls = 0;
@@ -160,16 +158,31 @@ int Renderer::drawStep(const Step& step, QSize target, Order order) {
     return calls;
 }
 
-void Renderer::useShader(Shader shader, QSize target) {
-    if (std::exchange(shaderInUse_, shader) == shader) return;
-    auto& program = programs_[shader];
-    if (!program) program = buildProgram(shader);
-    program->bind();
-    program->setUniformValue("pixelSize", 2.f / target.width(), -2.f / target.height());
+Renderer::Program& Renderer::useShader(Shader shader, QSize target) {
+    Program& program = programs_[shader];
+    if (std::exchange(state_.shader, shader) == shader) return program;
+    if (!program.program) {
+        program.program = buildProgram(shader);
+        program.pixelSize = program.program->uniformLocation("pixelSize");
+        program.depth = program.program->uniformLocation("depth");
+    }
+    program.program->bind();
+    program.program->setUniformValue(program.pixelSize, 2.f / target.width(), -2.f / target.height());
+    return program;
+}
+
+void Renderer::setScissor(const Box& clip, QSize target) {
+    if (std::exchange(state_.scissor, clip) == clip) return;
+    gl_.glScissor(static_cast<int>(clip.left), target.height() - static_cast<int>(clip.bottom),
+                  static_cast<int>(clip.width()), static_cast<int>(clip.height()));
 }
 
 void Renderer::setBlend(Blend blend, bool isOpaque) {
-    if (isOpaque && blend == Blend{}) return gl_.glDisable(GL_BLEND);
+    const std::optional<Blend> wanted = isOpaque && blend == Blend{} ? std::nullopt : std::optional(blend);
+    if (state_.isBlendSet && state_.blend == wanted) return;
+    state_.isBlendSet = true;
+    state_.blend = wanted;
+    if (!wanted) return gl_.glDisable(GL_BLEND);
     // OpenGL ES refuses this factor for the destination. Over an opaque frame it comes to zero.
     if (blend.destination == BlendFactor::sourceAlphaSaturate) blend.destination = BlendFactor::zero;
     gl_.glEnable(GL_BLEND);

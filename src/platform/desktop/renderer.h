@@ -38,10 +38,26 @@ private:
 
     enum class Order { asListed, nearestFirst };
 
+    // Where OpenGL runs on the processor, each call costs, so the uniforms are found once and unchanged state is not
+    // set again.
+    struct Program {
+        std::unique_ptr<QOpenGLShaderProgram> program;
+        int pixelSize = -1;
+        int depth = -1;
+    };
+
+    struct State {
+        std::optional<Shader> shader;
+        std::optional<Box> scissor;
+        bool isBlendSet = false;
+        std::optional<Blend> blend;  // none while blending is off
+    };
+
     std::vector<Step> plan(const DrawList& list);
     GLint depthBits();
     int drawStep(const Step& step, QSize target, Order order);
-    void useShader(Shader shader, QSize target);
+    Program& useShader(Shader shader, QSize target);
+    void setScissor(const Box& clip, QSize target);
     void setBlend(Blend blend, bool isOpaque);
     // Where the call starts in the index buffer, counted in quads: its first half lists them in order, the second in
     // reverse.
@@ -51,8 +67,8 @@ private:
     TextureCache textures_;
     QOpenGLBuffer vertices_{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer indices_{QOpenGLBuffer::IndexBuffer};
-    std::map<Shader, std::unique_ptr<QOpenGLShaderProgram>> programs_;
-    std::optional<Shader> shaderInUse_;
+    std::map<Shader, Program> programs_;
+    State state_;
     GLint depthBits_ = 0;
 };
 
