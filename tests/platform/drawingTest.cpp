@@ -182,6 +182,31 @@ TEST_F(Drawing, APileOfScreenSizedPiecesIsDrawnWholeInTheWindow) {
     EXPECT_EQ(list.quads.size(), pile);
 }
 
+// A draw call costs where OpenGL runs on the processor, so a piece joins a like batch when nothing since lies under it.
+TEST_F(Drawing, PiecesJoinALikeBatchUnlessSomethingBetweenLiesUnderThem) {
+    const Picture greenSquare = std::make_shared<Bitmap>(10, 10, Pixel::from(green));
+    const auto addSquare = [&](Point at) { stage()->add<Image>(greenSquare)->setPosition(at); };
+    for (int i = 0; i < 3; ++i) {
+        addSquare({100.0 * i + 20, 20});
+        addRect(*stage(), {100.0 * i + 50, 10, 100.0 * i + 70, 30}, red);
+    }
+    DrawList list{.width = 720, .height = 1280};
+    stage()->drawFrame(list);
+    EXPECT_EQ(list.batches.size(), 2);
+
+    // The first of these joins the squares, and the rectangle that lies on it joins the rectangles; but the second
+    // square lies on that.
+    addSquare({400, 200});
+    addRect(*stage(), {400, 190, 430, 210}, red);
+    addSquare({425, 200});
+    stage()->drawFrame(list);
+    EXPECT_EQ(list.batches.size(), 3);
+    EXPECT_THAT(at(402, 200), Looks(red));
+    EXPECT_THAT(at(428, 200), Looks(green));
+    EXPECT_THAT(at(220, 20), Looks(green));
+    EXPECT_THAT(at(260, 20), Looks(red));
+}
+
 TEST_F(Drawing, TextWrapsAndIsCutToItsBox) {
     const std::string sentence = "Съешь же ещё этих мягких французских булок";
     const Text line(sentence, {.size = 30});

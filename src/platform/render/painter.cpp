@@ -208,15 +208,36 @@ void Painter::append(Shading shading, const Quad& quad, const Picture& picture, 
     const std::optional<Box> extent = extentOf(quad);
     if (clip_.isEmpty() || !extent || !clip_.overlaps(*extent) || cost_ > budget_) return;
     cost_ += costOf(quad, *extent, clip_);
-    const auto continues = [&](const Batch& last) {
-        return last.shading == shading && last.picture == picture && last.smooth == smooth && last.blend == blend &&
-               last.clip == clip_;
-    };
-    if (list_.batches.empty() || !continues(list_.batches.back())) {
-        list_.batches.push_back({shading, picture, smooth, blend, clip_, list_.quads.size(), 0});
+    std::vector<Batch>& batches = list_.batches;
+    const std::optional<std::size_t> joined = batchToJoin({shading, picture, smooth, blend}, *extent);
+    if (!joined) {
+        batches.push_back({shading, picture, smooth, blend, clip_, list_.quads.size(), 0});
+        reaches_.push_back(*extent);
     }
-    list_.quads.push_back(quad);
-    ++list_.batches.back().quadCount;
+    const std::size_t index = joined.value_or(batches.size() - 1);
+    Batch& batch = batches[index];
+    list_.quads.insert(list_.quads.begin() + static_cast<std::ptrdiff_t>(batch.firstQuad + batch.quadCount), quad);
+    ++batch.quadCount;
+    reaches_[index] = reaches_[index].united(*extent);
+    for (std::size_t later = index + 1; later < batches.size(); ++later) ++batches[later].firstQuad;
+}
+
+// Where OpenGL runs on the processor, each draw call costs. So a piece joins a batch like its own, a few batches back,
+// when nothing that was drawn since lies under it: the picture stays the same.
+std::optional<std::size_t> Painter::batchToJoin(const Kind& kind, const Box& extent) const {
+    constexpr std::size_t mostBatchesBack = 8;
+    // The quads after the batch move along to make room.
+    constexpr std::size_t mostQuadsMoved = 64;
+    const std::vector<Batch>& batches = list_.batches;
+    for (std::size_t i = batches.size(); i-- > 0 && batches.size() - i <= mostBatchesBack;) {
+        const Batch& batch = batches[i];
+        if (list_.quads.size() - (batch.firstQuad + batch.quadCount) > mostQuadsMoved) return std::nullopt;
+        if (batch.shading == kind.shading && batch.picture == kind.picture && batch.smooth == kind.smooth &&
+            batch.blend == kind.blend && batch.clip == clip_)
+            return i;
+        if (reaches_[i].overlaps(extent)) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace brimlake

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "platform/render/drawList.h"
@@ -65,6 +66,14 @@ private:
     void add(Shading shading, const Quad& quad, const Picture& picture = {}, bool smooth = false, Blend blend = {});
     void addOutlineOf(const Quad& quad);
     void append(Shading shading, const Quad& quad, const Picture& picture, bool smooth, Blend blend);
+    // What a batch draws with, but for its clip.
+    struct Kind {
+        Shading shading;
+        const Picture& picture;
+        bool smooth;
+        Blend blend;
+    };
+    std::optional<std::size_t> batchToJoin(const Kind& kind, const Box& extent) const;
 
     DrawList& list_;
     Box clip_;
@@ -73,6 +82,7 @@ private:
     double cost_ = 0;
     std::vector<std::pair<Box, std::function<void()>>> nativeViews_;
     std::vector<std::pair<Box, std::function<void()>>> floating_;  // with its clip
+    std::vector<Box> reaches_;                                     // of each batch's quads, unclipped
 };
 
 }  // namespace brimlake
