@@ -182,18 +182,24 @@ BENCHMARK(clonesInTheWindow) {
     requireSwarm(2000);
 }
 
-// Rounds with and without the fields take turns, so that both meet the machine in the same mood.
+// Rounds with and without the fields take turns, so that both meet the machine in the same mood. Each round with the
+// fields is measured against the mean of the rounds without them on either side, as the machine's mood drifts.
 BENCHMARK(textFieldsOverClones) {
-    constexpr int rounds = 3;
+    constexpr int rounds = 5;
     RealWindow window;
-    std::vector<double> rates, ratios;
-    for (int round = 0; round < rounds; ++round) {
+    const auto bare = [&] {
         buildSwarm(2000);
-        const Drawing bare = drawingOf(window, "false");
+        return drawingOf(window, "false").mainThreadShare;
+    };
+    std::vector<double> rates, ratios;
+    double before = bare();
+    for (int round = 0; round < rounds; ++round) {
         addChangingFields(buildSwarm(2000));
         const Drawing fields = drawingOf(window, "true");
+        const double after = bare();
         rates.push_back(fields.framesPerSecond);
-        ratios.push_back(fields.mainThreadShare / bare.mainThreadShare);
+        ratios.push_back(fields.mainThreadShare / ((before + after) / 2));
+        before = after;
     }
     report("Ten fields changing every frame over 2,000 moving clones", median(rates), fullFrameRate());
     report("The same, the main thread's time against the clones alone", median(ratios), atMost(1.3, "×"));
