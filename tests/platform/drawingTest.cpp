@@ -266,7 +266,7 @@ TEST_F(Drawing, KeptGlyphsAreCopiedExactlyAsTheToolkitDrawsThem) {
     for (const char* text : texts) {
         for (const Font font : {Font::standard, Font::font1, Font::font2}) {
             for (const double toPixels : {0.1, 0.3125, 0.37, 0.761}) {
-                for (const QPointF shift : {QPointF(3, 40), QPointF(-0.77, 45.49)}) {
+                for (const QPointF shift : {QPointF(3, 40), QPointF(-0.77, 45.49), QPointF(-6.4, -30.2)}) {
                     const GlyphsInPixels glyphs = glyphsOf(text, font, toPixels, shift);
                     Bitmap drawn(640, 240), copied(640, 240);
                     drawGlyphs(drawn, glyphs);

@@ -100,17 +100,17 @@ unsigned timesOpacity(unsigned byte, unsigned opacity) {
 
 // White over what is there, with the coverage as its opacity, as the toolkit blends it.
 void addGlyph(Bitmap& bitmap, const Glyph& glyph, int x, int y) {
-    const int left = std::max(0, -(x + glyph.left)), top = std::max(0, -(y + glyph.top));
-    const int right = std::min(glyph.width, bitmap.width() - (x + glyph.left));
-    const int bottom = std::min(glyph.height, bitmap.height() - (y + glyph.top));
-    for (int row = top; row < bottom; ++row) {
+    const int left = x + glyph.left, top = y + glyph.top;
+    const int firstColumn = std::max(0, -left), endColumn = std::min(glyph.width, bitmap.width() - left);
+    const int firstRow = std::max(0, -top), endRow = std::min(glyph.height, bitmap.height() - top);
+    for (int row = firstRow; row < endRow; ++row) {
         const std::uint8_t* coverage = glyph.coverage.data() + static_cast<std::size_t>(row) * glyph.width;
-        Pixel* pixel = &bitmap.at(x + glyph.left, y + glyph.top + row);
-        for (int column = left; column < right; ++column) {
+        for (int column = firstColumn; column < endColumn; ++column) {
             if (coverage[column] == 0) continue;
+            Pixel& pixel = bitmap.at(left + column, top + row);
             const unsigned white = timesOpacity(255, coverage[column]);
-            const auto channel = static_cast<std::uint8_t>(white + timesOpacity(pixel[column].alpha, 255 - white));
-            pixel[column] = {channel, channel, channel, channel};
+            const auto channel = static_cast<std::uint8_t>(white + timesOpacity(pixel.alpha, 255 - white));
+            pixel = {channel, channel, channel, channel};
         }
     }
 }
