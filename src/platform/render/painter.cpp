@@ -216,10 +216,14 @@ void Painter::append(Shading shading, const Quad& quad, const Picture& picture, 
     }
     const std::size_t index = joined.value_or(batches.size() - 1);
     Batch& batch = batches[index];
-    list_.quads.insert(list_.quads.begin() + static_cast<std::ptrdiff_t>(batch.firstQuad + batch.quadCount), quad);
+    if (index + 1 == batches.size()) {
+        list_.quads.push_back(quad);
+    } else {
+        list_.quads.insert(list_.quads.begin() + static_cast<std::ptrdiff_t>(batch.firstQuad + batch.quadCount), quad);
+        for (std::size_t later = index + 1; later < batches.size(); ++later) ++batches[later].firstQuad;
+    }
     ++batch.quadCount;
     reaches_[index] = reaches_[index].united(*extent);
-    for (std::size_t later = index + 1; later < batches.size(); ++later) ++batches[later].firstQuad;
 }
 
 // Where OpenGL runs on the processor, each draw call costs. So a piece joins a batch like its own, a few batches back,
@@ -229,12 +233,15 @@ std::optional<std::size_t> Painter::batchToJoin(const Kind& kind, const Box& ext
     // The quads after the batch move along to make room.
     constexpr std::size_t mostQuadsMoved = 64;
     const std::vector<Batch>& batches = list_.batches;
+    const auto isLike = [&](const Batch& batch) {
+        return batch.shading == kind.shading && batch.picture == kind.picture && batch.smooth == kind.smooth &&
+               batch.blend == kind.blend && batch.clip == clip_;
+    };
+    if (!batches.empty() && isLike(batches.back())) return batches.size() - 1;
     for (std::size_t i = batches.size(); i-- > 0 && batches.size() - i <= mostBatchesBack;) {
         const Batch& batch = batches[i];
         if (list_.quads.size() - (batch.firstQuad + batch.quadCount) > mostQuadsMoved) return std::nullopt;
-        if (batch.shading == kind.shading && batch.picture == kind.picture && batch.smooth == kind.smooth &&
-            batch.blend == kind.blend && batch.clip == clip_)
-            return i;
+        if (isLike(batch)) return i;
         if (reaches_[i].overlaps(extent)) return std::nullopt;
     }
     return std::nullopt;
