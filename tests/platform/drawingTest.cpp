@@ -258,6 +258,14 @@ GlyphsInPixels glyphsOf(const std::string& text, Font face, double toPixels, QPo
     return glyphs;
 }
 
+// The opacities of a bitmap's pixels, row after row.
+std::vector<std::uint8_t> opacities(const Bitmap& bitmap) {
+    std::vector<std::uint8_t> alphas;
+    std::transform(bitmap.data(), bitmap.data() + std::size_t(bitmap.width()) * bitmap.height(),
+                   std::back_inserter(alphas), [](Pixel pixel) { return pixel.alpha; });
+    return alphas;
+}
+
 // A glyph copied from the wrong quarter of a pixel, or a pixel off, or blended otherwise where glyphs overlap, differs
 // from the toolkit's.
 TEST_F(Drawing, KeptGlyphsAreCopiedExactlyAsTheToolkitDrawsThem) {
@@ -271,10 +279,9 @@ TEST_F(Drawing, KeptGlyphsAreCopiedExactlyAsTheToolkitDrawsThem) {
                     Bitmap drawn(640, 240), copied(640, 240);
                     drawGlyphs(drawn, glyphs);
                     ASSERT_TRUE(copyGlyphs(copied, glyphs));
-                    const bool isSame = std::equal(drawn.data(), drawn.data() + 640 * 240, copied.data(),
-                                                   [](Pixel a, Pixel b) { return a.alpha == b.alpha; });
-                    EXPECT_TRUE(isSame) << text << " in font " << int(font) << " at " << toPixels << " from "
-                                        << shift.x() << ", " << shift.y();
+                    EXPECT_TRUE(opacities(drawn) == opacities(copied))
+                        << text << " in font " << int(font) << " at " << toPixels << " from " << shift.x() << ", "
+                        << shift.y();
                 }
             }
         }
@@ -285,9 +292,9 @@ TEST_F(Drawing, LargeGlyphsAreLeftToTheToolkit) {
     const GlyphsInPixels glyphs = glyphsOf("Big", Font::standard, 1.2, {0, 0});
     Bitmap bitmap(200, 100);
     EXPECT_FALSE(copyGlyphs(bitmap, glyphs));
-    EXPECT_TRUE(std::all_of(bitmap.data(), bitmap.data() + 200 * 100, [](Pixel pixel) { return pixel.alpha == 0; }));
+    EXPECT_THAT(opacities(bitmap), testing::Each(0));
     drawGlyphs(bitmap, glyphs);
-    EXPECT_TRUE(std::any_of(bitmap.data(), bitmap.data() + 200 * 100, [](Pixel pixel) { return pixel.alpha == 255; }));
+    EXPECT_THAT(opacities(bitmap), testing::Contains(255));
 }
 
 }  // namespace
