@@ -18,6 +18,34 @@ BlockRecord append(const Formula& value) {
     return block("addElementArray", {value, list});
 }
 
+// Neighbouring number tokens are written as one text, which reads as one numeral or as numerals joined by a minus that
+// binds as loosely as any other: `not 1 -5` is `(not 1) - 5`, which fails. Each block here fails, or gives what the
+// second variable shows, and the block after it runs either way.
+TEST_F(Data, SettingOrChangingReadsNeighbouringNumbersAsTheInterpreterDoes) {
+    const Formula no = fn("not");
+    struct Case {
+        const char* type;
+        Formula formula;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"setVariable", no + num(1) + num(-5), "7"},
+        {"setVariable", no + num(2) + num(5) + num(-3), "7"},
+        {"setVariable", op("(") + no + num(-1) + num(-1) + op(")"), "7"},
+        {"setVariable", no + num(1) + num(-5) + op("=") + num(-5), "7"},
+        {"editVariable", no + num(1) + num(-5), "7"},
+        {"setVariable", no + num(-5), "false"},
+        {"setVariable", num(5) + num(-3), "2"},
+        {"setVariable", num(2) + op("×") + num(3) + num(-1), "5"},
+        {"editVariable", num(1) + Formula{{"number", "."}} + num(5) + num(-10), "-1.5"},
+        {"editVariable", op("-") + num(-1) + num(-1), "7"},
+    };
+    for (const Case& step : cases) {
+        run({setVariable(1, num(7)), block(step.type, {score, step.formula}), addTo(2)});
+        EXPECT_EQ(lua("tostring(var_1) .. ' ' .. var_2"), std::string(step.value) + " 1") << &step - cases;
+    }
+}
+
 TEST_F(Data, AShownVariableFollowsItsValue) {
     const std::pair<Script, const char*> cases[] = {
         {{setVariable(1, text("10")), addTo(1, num(5))}, "15"},

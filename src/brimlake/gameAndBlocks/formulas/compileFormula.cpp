@@ -27,7 +27,7 @@ std::string compile(const Formula& formula, const Translate& translate) {
     std::string lua = "(";
     for (const FormulaToken& token : formula) {
         if (token.kind == "number") {
-            lua += token.value.number() || token.value.is(".") ? valueText(token) : "0";
+            lua += numeralText(token);
         } else {
             lua +=
                 " " + (token.kind == "text" ? luaText(withEscapesApplied(valueText(token))) : translate(token)) + " ";
@@ -37,6 +37,10 @@ std::string compile(const Formula& formula, const Translate& translate) {
 }
 
 }  // namespace
+
+std::string numeralText(const FormulaToken& token) {
+    return token.value.number() || token.value.is(".") ? valueText(token) : "0";
+}
 
 std::string compileFormula(const Formula& formula, const FormulaTable& names) {
     return compile(formula, [&](const FormulaToken& token) {

@@ -1,11 +1,91 @@
 #include "brimlake/gameAndBlocks/formulas/safeFormula.h"
 
-#include <cmath>
 #include <set>
 #include <stdexcept>
 
+#include "brimlake/gameAndBlocks/formulas/compileFormula.h"
+
 namespace brimlake {
 namespace {
+
+struct Unsafe : std::exception {};
+
+// A word of the formula's Lua text, as the interpreter reads it.
+struct Piece {
+    // A name is an operator, a bracket or a logic word. A text, a function, an array or anything else is other.
+    enum class Kind { name, numeral, variable, other };
+
+    Kind kind;
+    std::string name;
+    std::string variableKind;
+    Id id = 0;
+};
+
+bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+// Digits with at most one point, then perhaps an exponent: what the texts of number tokens can make.
+bool isNumeral(std::string_view text) {
+    std::size_t at = 0;
+    const auto skipDigits = [&] {
+        const std::size_t first = at;
+        while (at < text.size() && isDigit(text[at])) ++at;
+        return at > first;
+    };
+    bool hasDigits = skipDigits();
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        hasDigits = skipDigits() || hasDigits;
+    }
+    if (!hasDigits) return false;
+    if (at < text.size() && text[at] == 'e') {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        if (!skipDigits()) return false;
+    }
+    return at == text.size();
+}
+
+// Neighbouring number tokens are written as one text. A sign in it that does not follow the e of an exponent ends a
+// numeral, and a minus is then an operator like any other: `not 1 -5` is `(not 1) - 5`. Whatever the interpreter would
+// not read as numerals and minus signs (two points, a lone point, an infinity) is unsafe.
+void addNumerals(std::string_view text, std::vector<Piece>& pieces) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == '-') {
+            pieces.push_back({Piece::Kind::name, "-"});
+            ++at;
+            continue;
+        }
+        std::size_t end = at + 1;
+        while (end < text.size() && !((text[end] == '-' || text[end] == '+') && text[end - 1] != 'e')) ++end;
+        if (!isNumeral(text.substr(at, end - at))) throw Unsafe();
+        pieces.push_back({Piece::Kind::numeral});
+        at = end;
+    }
+}
+
+Piece pieceOf(const FormulaToken& token) {
+    const bool isVariable = token.kind == "globalVariable" || token.kind == "localVariable";
+    if (isVariable && token.value.id()) return {Piece::Kind::variable, {}, token.kind, *token.value.id()};
+    if (isVariable || token.kind == "text" || !token.value.text()) return {Piece::Kind::other};
+    return {Piece::Kind::name, *token.value.text()};
+}
+
+std::vector<Piece> piecesOf(const Formula& formula) {
+    std::vector<Piece> pieces;
+    for (auto token = formula.begin(); token != formula.end();) {
+        if (token->kind != "number") {
+            pieces.push_back(pieceOf(*token++));
+            continue;
+        }
+        std::string numerals;
+        for (; token != formula.end() && token->kind == "number"; ++token) numerals += numeralText(*token);
+        addNumerals(numerals, pieces);
+    }
+    return pieces;
+}
 
 // What a part of the formula can give, once every variable holds a number.
 enum class Kind { number, truth, either };
@@ -14,41 +94,24 @@ Kind unite(Kind a, Kind b) {
     return a == b ? a : Kind::either;
 }
 
-struct Unsafe : std::exception {};
-
-// Reads the tokens by the interpreter's own precedence: or, and, comparisons, + and -, × and ÷, then not and minus.
+// Reads the pieces by the interpreter's own precedence: or, and, comparisons, + and -, × and ÷, then not and minus.
 class Reader {
 public:
-    explicit Reader(const Formula& formula) : tokens_(formula) {}
+    explicit Reader(const Formula& formula) : pieces_(piecesOf(formula)) {}
 
     SafeFormula read() {
         const Kind kind = either();
-        if (at_ != tokens_.size()) throw Unsafe();
+        if (at_ != pieces_.size()) throw Unsafe();
         std::vector<Formula> variables;
         for (const auto& [variableKind, id] : variables_) variables.push_back({FormulaToken{variableKind, Value(id)}});
         return {std::move(variables), kind == Kind::number};
     }
 
 private:
-    // An operator, bracket or logic word; empty for any other token.
-    std::string_view name() const {
-        if (at_ == tokens_.size()) return {};
-        const FormulaToken& token = tokens_[at_];
-        if (token.kind == "number" || token.kind == "text" || isVariable(token)) return {};
-        return token.value.text() ? std::string_view(*token.value.text()) : std::string_view();
-    }
-
-    static bool isFiniteNumber(const FormulaToken& token) {
-        const double* number = token.value.number();
-        return token.kind == "number" && (!number || std::isfinite(*number));
-    }
-
-    static bool isVariable(const FormulaToken& token) {
-        return token.kind == "globalVariable" || token.kind == "localVariable";
-    }
-
     bool take(std::string_view wanted) {
-        if (name() != wanted) return false;
+        if (at_ == pieces_.size() || pieces_[at_].kind != Piece::Kind::name || pieces_[at_].name != wanted) {
+            return false;
+        }
         ++at_;
         return true;
     }
@@ -120,21 +183,14 @@ private:
             if (!take(")")) throw Unsafe();
             return kind;
         }
-        if (at_ == tokens_.size()) throw Unsafe();
-        const FormulaToken& token = tokens_[at_];
-        if (isVariable(token) && token.value.id()) {
-            variables_.emplace(token.kind, *token.value.id());
-            ++at_;
-            return Kind::number;
-        }
-        // Neighbouring number tokens make one numeral, or numerals joined by minus signs: a number either way. Only an
-        // infinity or NaN would be written as a name, which reads as nothing.
-        if (!isFiniteNumber(token)) throw Unsafe();
-        while (at_ < tokens_.size() && isFiniteNumber(tokens_[at_])) ++at_;
+        if (at_ == pieces_.size()) throw Unsafe();
+        const Piece& piece = pieces_[at_++];
+        if (piece.kind == Piece::Kind::variable) variables_.emplace(piece.variableKind, piece.id);
+        if (piece.kind != Piece::Kind::variable && piece.kind != Piece::Kind::numeral) throw Unsafe();
         return Kind::number;
     }
 
-    const Formula& tokens_;
+    std::vector<Piece> pieces_;
     std::size_t at_ = 0;
     std::set<std::pair<std::string, Id>> variables_;
 };
