@@ -86,7 +86,16 @@ TEST_F(Game, AnEnabledBackEventAnywhereTakesTheKeyAndTheExitBlockStillLeaves) {
 }
 
 TEST_F(Game, AGameThatCannotStartGivesTheScreenBackAndSaysWhy) {
+    const auto times = [](std::size_t count, const Formula& part) {
+        Formula formula;
+        for (std::size_t i = 0; i < count; ++i) formula.insert(formula.end(), part.begin(), part.end());
+        return formula;
+    };
     const std::pair<Script, std::string> cases[] = {
+        // Nested too deeply for the interpreter to compile: a stranger's project can hold anything.
+        {{block("start"), setVariable(1, times(40'000, op("(")) + num(1) + times(40'000, op(")"))), addTo(2)},
+         "too many syntax levels"},
+        {{block("start"), setVariable(1, times(40'000, fn("not")) + num(1)), addTo(2)}, "too many syntax levels"},
         {{block("start"), block("wait", {Formula{}})}, "^Ошибка:game:([0-9]+): .* строка:[0-9]+$"},
         {{block("start"), block("endIf")}, "^Ошибка:"},
         {{block("start"), block("cycleForever")}, "^Ошибка:"},

@@ -8,6 +8,10 @@
 namespace brimlake {
 namespace {
 
+// Brackets, signs and `not`s in one another. The interpreter compiles no formula nested as deeply, and the reader's
+// stack stays small.
+constexpr int deepestNesting = 200;
+
 struct Unsafe : std::exception {};
 
 // A word of the formula's Lua text, as the interpreter reads it.
@@ -108,6 +112,15 @@ public:
     }
 
 private:
+    struct Deeper {
+        explicit Deeper(int& depth) : depth(depth) {
+            if (++depth > deepestNesting) throw Unsafe();
+        }
+        ~Deeper() { --depth; }
+
+        int& depth;
+    };
+
     bool take(std::string_view wanted) {
         if (at_ == pieces_.size() || pieces_[at_].kind != Piece::Kind::name || pieces_[at_].name != wanted) {
             return false;
@@ -168,6 +181,7 @@ private:
     }
 
     Kind unary() {
+        const Deeper deeper(depth_);
         if (take("not")) {
             unary();
             return Kind::truth;
@@ -192,6 +206,7 @@ private:
 
     std::vector<Piece> pieces_;
     std::size_t at_ = 0;
+    int depth_ = 0;
     std::set<std::pair<std::string, Id>> variables_;
 };
 
