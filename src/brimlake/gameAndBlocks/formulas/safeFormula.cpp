@@ -20,9 +20,8 @@ struct Piece {
     enum class Kind { name, numeral, variable, other };
 
     Kind kind;
-    std::string name;
-    std::string variableKind;
-    Id id = 0;
+    std::string_view name;
+    const FormulaToken* variable = nullptr;
 };
 
 bool isDigit(char character) {
@@ -72,13 +71,14 @@ void addNumerals(std::string_view text, std::vector<Piece>& pieces) {
 
 Piece pieceOf(const FormulaToken& token) {
     const bool isVariable = token.kind == "globalVariable" || token.kind == "localVariable";
-    if (isVariable && token.value.id()) return {Piece::Kind::variable, {}, token.kind, *token.value.id()};
+    if (isVariable && token.value.id()) return {Piece::Kind::variable, {}, &token};
     if (isVariable || token.kind == "text" || !token.value.text()) return {Piece::Kind::other};
     return {Piece::Kind::name, *token.value.text()};
 }
 
 std::vector<Piece> piecesOf(const Formula& formula) {
     std::vector<Piece> pieces;
+    pieces.reserve(formula.size());
     for (auto token = formula.begin(); token != formula.end();) {
         if (token->kind != "number") {
             pieces.push_back(pieceOf(*token++));
@@ -199,7 +199,7 @@ private:
         }
         if (at_ == pieces_.size()) throw Unsafe();
         const Piece& piece = pieces_[at_++];
-        if (piece.kind == Piece::Kind::variable) variables_.emplace(piece.variableKind, piece.id);
+        if (piece.kind == Piece::Kind::variable) variables_.emplace(piece.variable->kind, *piece.variable->value.id());
         if (piece.kind != Piece::Kind::variable && piece.kind != Piece::Kind::numeral) throw Unsafe();
         return Kind::number;
     }
