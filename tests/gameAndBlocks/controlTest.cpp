@@ -136,5 +136,26 @@ TEST_F(Control, NoLengthOrDepthOfScriptMeetsTheInterpretersLimits) {
     EXPECT_EQ(number("var_1"), double{length} * (length + 1));
 }
 
+// A block that runs without protection has its formula written where it stands, inside its loops; its protected step
+// stands apart. A deep formula, or a formula deep in loops, must not make the script too deep for the interpreter.
+TEST_F(Control, AFormulaDeepInsideLoopsPlaysAsItsProtectedStepWould) {
+    const BlockRecord forLoop = block("for", {num(1), num(1), second}), forever = block("cycleForever");
+    const std::tuple<BlockRecord, std::size_t, std::size_t> cases[] = {
+        {forLoop, 90, 100}, {forever, 85, 100}, {forLoop, 170, 30}, {forever, 80, 30}, {forever, 60, 36},
+    };
+    for (const auto& [loop, loops, brackets] : cases) {
+        Formula formula(brackets, {"(", "("});
+        formula = formula + globalVariable(3) + op("+") + num(1);
+        formula.insert(formula.end(), brackets, {")", ")"});
+        Script script{setVariable(3, num(4))};
+        script.insert(script.end(), loops, loop);
+        script.insert(script.end(), {setVariable(1, formula), addTo(4)});
+        script.insert(script.end(), loops, block(loop.type == "for" ? "endFor" : "endCycleForever"));
+        run(script);
+        ASSERT_THAT(std::exchange(messages, {}), testing::IsEmpty()) << loop.type << " " << loops;
+        EXPECT_EQ(lua("var_1 .. ' ' .. var_4"), "5 1") << loop.type << " " << loops;
+    }
+}
+
 }  // namespace
 }  // namespace brimlake

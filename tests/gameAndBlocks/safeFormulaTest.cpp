@@ -177,7 +177,7 @@ TEST_F(SafeFormula, WhatTheBlocksRunUnprotectedNeverFailsAndDoesWhatTheGuardedSt
 TEST_F(SafeFormula, AFormulaOfAnyDepthIsReadWithoutRunningOffTheStack) {
     const FormulaToken bracket{"(", "("}, no{"function", "not"}, minus{"-", "-"};
     const std::tuple<std::size_t, FormulaToken, bool> cases[] = {
-        {100, bracket, true}, {100, no, true}, {100, minus, true}, {1'000'000, bracket, false}, {1'000'000, no, false},
+        {30, bracket, true}, {30, no, true}, {30, minus, true}, {1'000'000, bracket, false}, {1'000'000, no, false},
     };
     for (const auto& [depth, opening, isSafe] : cases) {
         Formula formula;

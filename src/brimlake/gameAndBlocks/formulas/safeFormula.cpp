@@ -8,9 +8,10 @@
 namespace brimlake {
 namespace {
 
-// Brackets, signs and `not`s in one another. The interpreter compiles no formula nested as deeply, and the reader's
-// stack stays small.
-constexpr int deepestNesting = 200;
+// Levels of the interpreter's parser: the formula, each bracket, each sign or `not` and each right-hand side of an
+// operator. A formula that runs without protection is written where its block stands, maybe deep inside loops, and the
+// interpreter compiles no more than 200 levels in all. The reader's stack stays small too.
+constexpr int deepestNesting = 40;
 
 struct Unsafe : std::exception {};
 
@@ -104,7 +105,7 @@ public:
     explicit Reader(const Formula& formula) : pieces_(piecesOf(formula)) {}
 
     SafeFormula read() {
-        const Kind kind = either();
+        const Kind kind = deeper(&Reader::either);
         if (at_ != pieces_.size()) throw Unsafe();
         std::vector<Formula> variables;
         for (const auto& [variableKind, id] : variables_) variables.push_back({FormulaToken{variableKind, Value(id)}});
@@ -112,21 +113,20 @@ public:
     }
 
 private:
-    struct Deeper {
-        explicit Deeper(int& depth) : depth(depth) {
-            if (++depth > deepestNesting) throw Unsafe();
-        }
-        ~Deeper() { --depth; }
-
-        int& depth;
-    };
-
     bool take(std::string_view wanted) {
         if (at_ == pieces_.size() || pieces_[at_].kind != Piece::Kind::name || pieces_[at_].name != wanted) {
             return false;
         }
         ++at_;
         return true;
+    }
+
+    // Reading stops at the first fault, so the depth need not be restored on the way out.
+    Kind deeper(Kind (Reader::*read)()) {
+        if (++depth_ > deepestNesting) throw Unsafe();
+        const Kind kind = (this->*read)();
+        --depth_;
+        return kind;
     }
 
     // Arithmetic and ordering fail on a truth.
@@ -137,13 +137,13 @@ private:
 
     Kind either() {
         Kind kind = both();
-        while (take("or")) kind = unite(kind, both());
+        while (take("or")) kind = unite(kind, deeper(&Reader::both));
         return kind;
     }
 
     Kind both() {
         Kind kind = comparison();
-        while (take("and")) kind = unite(kind, comparison());
+        while (take("and")) kind = unite(kind, deeper(&Reader::comparison));
         return kind;
     }
 
@@ -151,10 +151,10 @@ private:
         Kind kind = sum();
         while (true) {
             if (take("=") || take("≠")) {
-                sum();
+                deeper(&Reader::sum);
             } else if (take("<") || take(">") || take("≤") || take("≥")) {
                 number(kind);
-                number(sum());
+                number(deeper(&Reader::sum));
             } else {
                 return kind;
             }
@@ -166,7 +166,7 @@ private:
         Kind kind = product();
         while (take("+") || take("-")) {
             number(kind);
-            kind = number(product());
+            kind = number(deeper(&Reader::product));
         }
         return kind;
     }
@@ -175,25 +175,24 @@ private:
         Kind kind = unary();
         while (take("×") || take("÷")) {
             number(kind);
-            kind = number(unary());
+            kind = number(deeper(&Reader::unary));
         }
         return kind;
     }
 
     Kind unary() {
-        const Deeper deeper(depth_);
         if (take("not")) {
-            unary();
+            deeper(&Reader::unary);
             return Kind::truth;
         }
-        if (take("-")) return number(unary());
+        if (take("-")) return number(deeper(&Reader::unary));
         return primary();
     }
 
     Kind primary() {
         if (take("true") || take("false")) return Kind::truth;
         if (take("(")) {
-            const Kind kind = either();
+            const Kind kind = deeper(&Reader::either);
             if (!take(")")) throw Unsafe();
             return kind;
         }

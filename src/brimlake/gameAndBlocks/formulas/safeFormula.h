@@ -15,8 +15,9 @@ struct SafeFormula {
 };
 
 // Nothing for a formula that could fail whatever its variables hold: one with a function, a text, an array, arithmetic
-// or an ordering on a truth, numbers that are no numerals, or no expression at all. Nothing too for one that is nested
-// too deeply for the interpreter to compile. Neighbouring number tokens are read as the interpreter reads their text.
+// or an ordering on a truth, numbers that are no numerals, or no expression at all. Nothing too for one so deeply
+// nested that, written inside loops, it could take the interpreter past its limit. Neighbouring number tokens are read
+// as the interpreter reads their text.
 std::optional<SafeFormula> safeFormula(const Formula& formula);
 
 }  // namespace brimlake

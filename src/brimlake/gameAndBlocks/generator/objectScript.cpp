@@ -11,6 +11,12 @@
 namespace brimlake {
 namespace {
 
+// A block that runs without protection has its formula written where it stands, and the interpreter compiles no more
+// than 200 levels in all: up to two for each nest (a loop for ever is a function), about a dozen for the event, the
+// layout of a long script and the block's test, and up to 42 for a formula that may run so. Deeper in nests, a block
+// keeps its protected call alone.
+constexpr std::size_t deepestUnprotected = 60;
+
 constexpr const char* onlyChosenObject = "only = $id1?";
 constexpr const char* storeKeyName = "store = function(target) return $store1? end";
 
@@ -87,7 +93,7 @@ private:
 
     void addGuarded(Statements& body, const Fragment& fragment) {
         const std::string step = fmt::format("guard(steps[{}], target)", stepFor(fragment.lua));
-        if (!fragment.unprotected) return body.add(step);
+        if (!fragment.unprotected || body.depth() > deepestUnprotected) return body.add(step);
         body.add(fmt::format("if {} then {} else {} end", fragment.unprotected->test, fragment.unprotected->lua, step));
     }
 

@@ -22,6 +22,8 @@ public:
     void close(const std::string& tail, const std::string& head);
     // The head of the innermost nest; empty outside any.
     std::string_view innermostHead() const;
+    // How many nests are open.
+    std::size_t depth() const { return nests_.size() - 1; }
 
     // One statement a line.
     std::string finish();
