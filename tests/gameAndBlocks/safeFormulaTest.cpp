@@ -70,9 +70,11 @@ private:
     static inline const std::vector<Formula> typed = {
         num(3), point, num(-10), op("("), op(")"), op("-"), op("+"), op("×"), fn("not"), fn("<"), globalVariable(2),
     };
+    // Tokens that make a formula unsafe, and two that only a stranger's project holds: an infinity, and a number token
+    // that holds a text, which is written as 0.
+    static inline const Formula infinity = num(std::numeric_limits<double>::infinity()), textAsNumber{{"number", "7"}};
     static inline const std::vector<Formula> strangers = {
-        text("7"),       fn("sinus"), fn("pi"), fn(","), globalArray(1), num(std::numeric_limits<double>::infinity()),
-        fn("positionX"),
+        text("7"), fn("sinus"), fn("pi"), fn(","), globalArray(1), fn("positionX"), infinity, textAsNumber,
     };
 
     Dice dice_;
