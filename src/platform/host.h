@@ -50,7 +50,7 @@ public:
     virtual Size screenSize() const = 0;
     // Milliseconds from some fixed moment.
     virtual double now() const = 0;
-    // The absolute path of the documents or temporary directory, which exists.
+    // The absolute path of a directory other than the resources, which exists.
     virtual std::string directory(Directory directory) const = 0;
     // The user's own Documents folder, outside the application's.
     virtual std::string userDocuments() const = 0;

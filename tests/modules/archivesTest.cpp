@@ -48,7 +48,7 @@ TEST_P(ArchivesOnBothRoads, AnExportUnpacksToTheSameFolderHereAndInAnotherTool) 
     const std::string archive = exportArchive("project_1", "Уровень 1");
     EXPECT_EQ(handOvers, 1);
     EXPECT_EQ(testHost.lastSuggestedName, "Уровень 1.brim");
-    EXPECT_THAT(contentsOf(testHost.directory(Directory::temporary)), IsEmpty());
+    EXPECT_THAT(contentsOf(testHost.directory(Directory::staging)), IsEmpty());
 
     const FolderContents source = contentsOf(documents("project_1"));
     ASSERT_TRUE(python("zipfile.ZipFile(path).extractall(other)", archive, testHost.outside("unpacked")));
@@ -106,16 +106,16 @@ TEST_F(Archives, HostileArchivesAreRefusedAndLeaveNothing) {
 
 TEST_F(Archives, AnExportThatIsCancelledOrFailsIsNotReportedAsDoneAndLeavesNoArchiveBehind) {
     const ProjectBuilder project;
-    const std::string temporary = testHost.directory(Directory::temporary);
-    // A game keeps files there too.
-    disk::replaceFile(temporary + "/score.txt", "12");
+    const std::string staging = testHost.directory(Directory::staging);
+    // The guide is kept there too.
+    disk::replaceFile(staging + "/guide.html", "<html>");
     funsP::exportProject("project_1", "Game", [this] { ++handOvers; });
     settle();
-    EXPECT_THAT(disk::namesIn(temporary), ElementsAre("score.txt")) << "cancelled";
+    EXPECT_THAT(disk::namesIn(staging), ElementsAre("guide.html")) << "cancelled";
 
     testHost.placesToSave.push_back(testHost.outside("no such folder/Game.brim"));
     exportArchive("project_1", "Game");
-    EXPECT_THAT(disk::namesIn(temporary), ElementsAre("score.txt")) << "failed";
+    EXPECT_THAT(disk::namesIn(staging), ElementsAre("guide.html")) << "failed";
 
     EXPECT_EQ(handOvers, 0);
     EXPECT_THAT(std::exchange(failures, {}), ElementsAre(HasSubstr("no such folder/Game.brim")));
@@ -132,14 +132,14 @@ TEST_F(Archives, ClosingTheApplicationMidWayLeavesNoHalfProjectOrArchive) {
     testHost.placesToSave = {testHost.outside("again.brim")};
     funsP::exportProject("project_1", "Game", [this] { ++handOvers; });
     const FolderContents documentsBefore = contentsOf(documents());
-    const FolderContents temporaryBefore = contentsOf(testHost.directory(Directory::temporary));
+    const FolderContents stagingBefore = contentsOf(testHost.directory(Directory::staging));
 
     setAbandoning(true);
     testHost.finishBackgroundWork();
     setAbandoning(false);
     settle();
     EXPECT_EQ(contentsOf(documents()), documentsBefore);
-    EXPECT_EQ(contentsOf(testHost.directory(Directory::temporary)), temporaryBefore);
+    EXPECT_EQ(contentsOf(testHost.directory(Directory::staging)), stagingBefore);
     EXPECT_FALSE(std::filesystem::exists(testHost.outside("again.brim")));
     EXPECT_EQ(handOvers, 0);
 }

@@ -71,7 +71,7 @@ std::optional<std::string> takeAnswer(std::deque<std::string>& answers) {
 
 TestHost::TestHost() : root_(fs::temp_directory_path() / "brimlake-test-XXXXXX") {
     if (!mkdtemp(root_.data())) throw std::runtime_error("cannot make " + root_);
-    for (const char* folder : {"documents", "temporary", "outside/Documents", "outside/bin"}) {
+    for (const char* folder : {"documents", "temporary", "staging", "outside/Documents", "outside/bin"}) {
         fs::create_directories(fs::path(root_) / folder);
     }
 }
@@ -87,7 +87,11 @@ std::string TestHost::outside(const std::string& name) const {
 }
 
 std::string TestHost::directory(Directory directory) const {
-    return root_ + (directory == Directory::documents ? "/documents" : "/temporary");
+    switch (directory) {
+        case Directory::temporary: return root_ + "/temporary";
+        case Directory::staging: return root_ + "/staging";
+        default: return root_ + "/documents";
+    }
 }
 
 void TestHost::answerPending() {

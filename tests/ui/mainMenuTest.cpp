@@ -55,7 +55,7 @@ TEST_F(MainMenu, AnEmptyLinkOpensTheGuideInTheUsersLanguage) {
         useLanguage(language);
         openHelpLink("");
         EXPECT_THAT(testHost.openedAddresses.back(), AllOf(StartsWith("file:///"), EndsWith("/guide.html")));
-        EXPECT_EQ(readFile(temporaryFile("guide.html")), findResource(guide));
+        EXPECT_EQ(readFile(stagingFile("guide.html")), findResource(guide));
     }
     openHelpLink("https://example.org/chat");
     EXPECT_EQ(testHost.openedAddresses.back(), "https://example.org/chat");

@@ -129,7 +129,7 @@ void importProject(std::function<void(const ProjectEntry&)> done, ShowBusy showB
 
 void exportProject(const std::string& project, const std::string& name, std::function<void()> handedOver,
                    ShowBusy showBusy) {
-    const std::string archive = absolutePath(temporaryFile(exportStaging));
+    const std::string archive = absolutePath(stagingFile(exportStaging));
     packProject(project, name, archive, showBusy, [archive, name, handedOver, showBusy] {
         // A device's share sheet comes up by itself, and this says why.
         toast(app.words[Word::exportStarted]);

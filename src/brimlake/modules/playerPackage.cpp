@@ -61,7 +61,7 @@ std::function<std::string()> buildApk(const BuildRequest& request) {
     if (!disk::isFile(player)) throw Error(app.words.filled(Word::playerMissing, "file", player));
 
     const std::string folder = host().userDocuments() + "/Brimlake/" + request.appPackage + "-" + request.versionName;
-    return [request, player, folder, unpacked = absolutePath(temporaryFile("package"))] {
+    return [request, player, folder, unpacked = absolutePath(stagingFile("package"))] {
         disk::NewFolder package(folder);
         putPlayer(package, player);
         putProjectArchive(package, request.pathToBrim, unpacked);

@@ -27,7 +27,7 @@ std::string guideAddress() {
     const std::string resource = app.words.language() == Language::english ? "guide/eng.html" : "guide/ru.html";
     const auto guide = findResource(resource);
     if (!guide) throw Error(Problem::cannotRead, resource);
-    const std::string copy = absolutePath(temporaryFile("guide.html"));
+    const std::string copy = absolutePath(stagingFile("guide.html"));
     disk::replaceFile(copy, *guide);
     return fileAddress(copy);
 }

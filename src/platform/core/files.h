@@ -1,4 +1,4 @@
-// Files named relative to the application's three directories.
+// Files named relative to the application's directories.
 #pragma once
 
 #include <optional>
@@ -7,7 +7,14 @@
 
 namespace brimlake {
 
-enum class Directory { resources, documents, temporary };
+enum class Directory {
+    resources,
+    documents,
+    // Scratch files that the application hands out: a running game's are below it.
+    temporary,
+    // The application's own work in progress, such as archives on their way out. Nothing that it hands out is here.
+    staging,
+};
 
 struct FilePath {
     Directory directory = Directory::resources;
@@ -25,11 +32,14 @@ inline FilePath documentFile(std::string path) {
 inline FilePath temporaryFile(std::string path) {
     return {Directory::temporary, std::move(path)};
 }
+inline FilePath stagingFile(std::string path) {
+    return {Directory::staging, std::move(path)};
+}
 
 // True for a relative path with no ".." part, drive or NUL: one that cannot leave the directory it starts from.
 bool staysInside(std::string_view path);
 
-// Where a documents or temporary file is on this machine. Throws for a resource and for a path that climbs out.
+// Where a file outside the resources is on this machine. Throws for a resource and for a path that climbs out.
 std::string absolutePath(const FilePath& file);
 
 // Resources are inside the executable; the view lasts for the whole run.

@@ -1,5 +1,5 @@
-// The folder that holds the documents and temporary directories. One process at a time may work in it: every screen
-// writes whole lists from what it has read, so two editors would undo each other's changes.
+// The folder that holds the documents, temporary and staging directories. One process at a time may work in it: every
+// screen writes whole lists from what it has read, so two editors would undo each other's changes.
 #pragma once
 
 #include <string>

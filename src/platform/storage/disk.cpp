@@ -113,6 +113,14 @@ void makeFolder(const std::string& path) {
     step(Problem::cannotWrite, path, [&] { return ::mkdir(path.c_str(), 0777); });
 }
 
+void makePrivateFolder(const std::string& path) {
+    if (!isFolder(path)) {
+        makeFolder(fs::path(path).parent_path());
+        step(Problem::cannotWrite, path, [&] { return ::mkdir(path.c_str(), S_IRWXU); });
+    }
+    step(Problem::cannotWrite, path, [&] { return ::chmod(path.c_str(), S_IRWXU); });
+}
+
 void remove(const std::string& path) {
     if (typeOf(path) != fs::file_type::directory || path.ends_with(unfinishedSuffix)) return removeTree(path);
     const std::string doomed = unfinished(path);

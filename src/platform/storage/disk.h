@@ -74,6 +74,8 @@ enum class Clash { replace, keep };
 void copyFolder(const std::string& source, const std::string& destination, Clash clash = Clash::replace);
 // With the folders above it. An existing one is reused.
 void makeFolder(const std::string& path);
+// The same for a folder that no other user of the machine may look into, which an existing one becomes too.
+void makePrivateFolder(const std::string& path);
 
 // A file, a link (never what it points at) or a whole folder, which loses its name before it loses any content.
 // Nothing there is no failure.
