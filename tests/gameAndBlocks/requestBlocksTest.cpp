@@ -60,7 +60,7 @@ TEST_F(RequestBlocks, AnswersToAGameThatHasEndedAreDropped) {
     network.answer(site, "late");
     network.answer(site + "/a", plainPng(4, 4, Color::black()));
     EXPECT_EQ(variable(1), "0");
-    EXPECT_FALSE(readFile(temporaryFile("objectImage_2.png")));
+    EXPECT_FALSE(readFile(temporaryFile(project.folder + "/objectImage_2.png")));
 }
 
 TEST_F(RequestBlocks, EachDownloadedPictureIsShownAndAFailureKeepsTheCurrentOne) {

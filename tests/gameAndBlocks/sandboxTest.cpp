@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "brimlake/gameAndBlocks/gameRun.h"
 #include "brimlake/gameAndBlocks/lua/luaText.h"
 #include "platform/core/strings.h"
+#include "platform/storage/disk.h"
 #include "support/gameTest.h"
 #include "words/game.h"
 
@@ -12,6 +14,7 @@ namespace brimlake {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 BlockRecord runLua(const std::string& source) {
     return block("runLua", {text(source)});
@@ -126,6 +129,58 @@ TEST_F(Sandbox, PathsStayInsideTheProject) {
     EXPECT_EQ(results("funsP['получить сохранение']('settingsSave')"), "error");
     EXPECT_EQ(results("funsP['прочитать сс сохранение']('counter_projects')"), "");
     EXPECT_EQ(lua("funsP['получить сохранение'](app.idProject .. '/scenes')"), get(project.folder + "/scenes.txt"));
+}
+
+TEST_F(Sandbox, AGamesTemporaryFilesAreItsOwnForOneRun) {
+    const std::string site = "https://example.org/a.png", downloadedWidth =
+                                                              "display.image(nil, 'objectImage_2.png', "
+                                                              "'temporary').width";
+    run({block("getLinkImage", {text(site)})});
+    testHost.media.network.answer(site, plainPng(30, 10, Color::black()));
+    EXPECT_EQ(results(downloadedWidth), "30");
+    const std::string temporary = testHost.directory(Directory::temporary);
+    EXPECT_EQ(std::filesystem::status(temporary + "/" + project.folder).permissions(),
+              std::filesystem::perms::owner_all);
+
+    run({});
+    EXPECT_EQ(results(downloadedWidth), "error") << "the same project again";
+    const ProjectBuilder stranger("Stranger");
+    play();
+    EXPECT_EQ(results(downloadedWidth), "error") << "another project";
+    leave();
+    EXPECT_THAT(disk::namesIn(temporary), IsEmpty());
+}
+
+// The editor stages there what it hands to the browser or the user, such as the guide and exported archives.
+TEST_F(Sandbox, NoPathThatAGameGivesReachesTheEditorsStaging) {
+    const std::string staging = testHost.directory(Directory::staging), staged = staging + "/staged.png";
+    const std::string picture = plainPng(1, 1, Color::black());
+    disk::replaceFile(staged, picture);
+    // A link where the game's temporary folder goes is cleared away, not followed.
+    std::filesystem::create_directory_symlink(staging, testHost.directory(Directory::temporary) + "/" + project.folder);
+    play();
+
+    const std::string site = "https://example.org/a.png";
+    const std::string paths[] = {
+        "staged.png",
+        "../staging/staged.png",
+        "../../staging/staged.png",
+        "..\\..\\staging\\staged.png",
+        project.folder + "/../../staging/staged.png",
+        staged,
+    };
+    for (const std::string& path : paths) {
+        for (const char* directory : {"nil", "'temporary'", "'documents'", "'resources'"}) {
+            EXPECT_EQ(results("display.image(nil, " + luaText(path) + ", " + directory + ")"), "error")
+                << path << " " << directory;
+            results("network.downloadPicture(" + luaText(site) + ", " + luaText(path) + ", " + directory + ", print)");
+        }
+    }
+    FakeNetwork& network = testHost.media.network;
+    for (std::size_t open = network.requests.size(); open > 0; --open)
+        network.answer(site, plainPng(2, 2, Color::white()));
+    EXPECT_EQ(disk::readWhole(staged), picture);
+    EXPECT_THAT(disk::namesIn(staging), testing::ElementsAre("staged.png"));
 }
 
 // Each case runs for ever and never yields, in code that the compiler takes unless it comes from the game as text.

@@ -47,7 +47,13 @@ void leaveOnBackKey(GameRun& run) {
     }));
 }
 
+void giveTemporaryFolder(GameRun& run) {
+    run.files().makeTemporaryFolder();
+    run.onEnd([&files = run.files()] { files.removeTemporaryFolder(); });
+}
+
 void startScript(GameRun& run) {
+    giveTemporaryFolder(run);
     const ProjectContext project = projectContextFor(run.files().projectPath());
     const GameScript script = generateGameScript(project);
     if (!script.keepsBackKey) leaveOnBackKey(run);

@@ -1,6 +1,7 @@
 #include "brimlake/gameAndBlocks/gameFiles.h"
 
 #include "platform/core/error.h"
+#include "platform/storage/disk.h"
 
 namespace brimlake {
 namespace {
@@ -17,12 +18,29 @@ FilePath GameFiles::readable(const std::string& path, const DirectoryName& direc
 
 FilePath GameFiles::writable(const std::string& path, const DirectoryName& directory) const {
     if (staysInside(path)) {
-        if (directory == "temporary") return temporaryFile(path);
+        if (directory == "temporary") return temporaryFile(projectPath_ + "/" + path);
         if (directory.value_or("documents") == "documents" && path.starts_with(projectPath_ + "/")) {
             return documentFile(path);
         }
     }
     throw Error(Problem::cannotRead, path, "outside the game's own folders");
+}
+
+// Named after the project, for whoever looks into the directory.
+std::string GameFiles::temporaryFolder() const {
+    // Without a name it would be the whole directory.
+    if (projectPath_.empty()) throw Error(Problem::cannotWrite, "temporary", "no project is open");
+    return absolutePath(temporaryFile(projectPath_));
+}
+
+void GameFiles::makeTemporaryFolder() const {
+    const std::string folder = temporaryFolder();
+    disk::remove(folder);
+    disk::makePrivateFolder(folder);
+}
+
+void GameFiles::removeTemporaryFolder() const {
+    disk::remove(temporaryFolder());
 }
 
 Picture GameFiles::picture(const FilePath& file) {

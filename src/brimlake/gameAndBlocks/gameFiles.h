@@ -1,4 +1,4 @@
-// The files that a game may reach: its own project folder, the temporary directory and, for reading, the resources.
+// The files that a game may reach: its own project folder, its own temporary folder and, for reading, the resources.
 #pragma once
 
 #include <set>
@@ -16,14 +16,22 @@ public:
 
     const std::string& projectPath() const { return projectPath_; }
 
-    // These throw for a path that is not the game's. A documents path begins with the project's folder.
+    // These throw for a path that is not the game's. A documents path begins with the project's folder; a temporary
+    // one is inside the game's temporary folder.
     FilePath readable(const std::string& path, const DirectoryName& directory = {}) const;
     FilePath writable(const std::string& path, const DirectoryName& directory = {}) const;
+
+    // The temporary folder lasts one run, so that no game sees what another left, nor the same game what it left the
+    // time before. Making it clears away whatever stands in its place; it goes again when the run ends.
+    void makeTemporaryFolder() const;
+    void removeTemporaryFolder() const;
 
     // Throws when the file is no picture. The picture stays decoded, so that going back to a costume costs nothing.
     Picture picture(const FilePath& file);
 
 private:
+    std::string temporaryFolder() const;
+
     std::string projectPath_;
     std::set<Picture> decoded_;
     std::size_t decodedPixels_ = 0;
