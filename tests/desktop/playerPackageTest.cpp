@@ -1,4 +1,7 @@
 // Packs a game through the build form, carries the folder elsewhere and plays it as its own process in a real window.
+#include <gmock/gmock.h>
+
+#include <QProcess>
 #include <filesystem>
 
 #include "platform/storage/disk.h"
@@ -34,6 +37,15 @@ protected:
         EXPECT_EQ(player.waitForExit(), 0);
     }
 
+    // A second of red, as a phone would record it.
+    std::string clip() const {
+        const std::string file = user.home / "clip.mp4";
+        EXPECT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=red:s=64x48:d=1", "-pix_fmt",
+                                               "yuv420p", QString::fromStdString(file)}),
+                  0);
+        return disk::readWhole(file);
+    }
+
     std::string savedVariables() const {
         return disk::readWhole(user.data("brimlake-games/com.my.game/documents/project_2/variables.txt"));
     }
@@ -53,6 +65,33 @@ TEST_F(PlayerPackage, KeepsItsSavesUntilANewVersionArrives) {
     playAndLeave(ship("1.1"), Color::hex(0x0000FF));
     EXPECT_EQ(savedVariables(), savedTotal(10));
     EXPECT_FALSE(disk::exists(user.data("brimlake")));
+}
+
+// As on a machine with the player's libraries alone: the video is refused, as a web view would be, and the game goes
+// on.
+TEST_F(PlayerPackage, AVideoWithoutTheMediaFrameworksPluginsIsRefusedAndTheGameGoesOn) {
+    project.background()
+        .video("clip", clip())
+        .script({
+            block("start"),
+            block("createVideo", {pick("videos", 1), num(200), num(100), num(-200), num(400)}),
+            block("setBackgroundColorHex", {text("#00FF00")}),
+            block("wait", {num(0.5)}),
+            block("setBackgroundColorHex", {text("#0000FF")}),
+        });
+    const std::string package = ship("1.0"), noPlugins = user.home / "no plugins";
+    disk::makeFolder(noPlugins);
+
+    // These take precedence over the names without the version.
+    const Environment onlyItsLibraries = {{"GST_PLUGIN_PATH_1_0", noPlugins},
+                                          {"GST_PLUGIN_SYSTEM_PATH_1_0", noPlugins},
+                                          {"GST_REGISTRY_1_0", user.home / "registry.bin"}};
+    RunningProgram player(user, package + "/brimlake-player", onlyItsLibraries, Complaints::kept);
+    player.waitForColor({360, 640}, Color::hex(0x00FF00));
+    player.waitForColor({360, 640}, Color::hex(0x0000FF));
+    player.pressKey("BackSpace");
+    EXPECT_EQ(player.waitForExit(), 0);
+    EXPECT_THAT(player.output(), testing::HasSubstr("Videos are not available"));
 }
 
 TEST_F(PlayerPackage, RefusesAPackageIdThatLeadsToTheEditorsProjects) {

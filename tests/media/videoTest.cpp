@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "media/realMediaTest.h"
+#include "platform/core/error.h"
+#include "platform/storage/disk.h"
 
 // The libraries under the video player set up some state for the whole process and never free it.
 extern "C" const char* __lsan_default_suppressions() {
@@ -80,6 +82,28 @@ TEST_F(RealVideo, AMissingOrBrokenFileFailsOnce) {
         idle(50);
         EXPECT_THAT(phases, ElementsAre(VideoPhase::failed)) << name;
     }
+}
+
+// As on a machine that has the toolkit's libraries but not the framework's plugins, where making the toolkit's player
+// would end the process. The framework reads its settings once, so this runs in a process of its own.
+TEST_F(RealVideo, IsRefusedWhereTheMediaFrameworkLacksThePluginsOfAPlayer) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const FilePath file = clip();
+    const std::string noPlugins = testHost.outside("no plugins");
+    disk::makeFolder(noPlugins);
+    EXPECT_EXIT(
+        {
+            setenv("GST_PLUGIN_PATH_1_0", noPlugins.c_str(), 1);
+            setenv("GST_PLUGIN_SYSTEM_PATH_1_0", noPlugins.c_str(), 1);
+            setenv("GST_REGISTRY_1_0", testHost.outside("registry.bin").c_str(), 1);
+            try {
+                show(file);
+            } catch (const Error&) {
+                std::_Exit(0);
+            }
+            std::_Exit(1);
+        },
+        testing::ExitedWithCode(0), "Videos are not available: GStreamer lacks input-selector");
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const Enviro
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(ends[1], STDOUT_FILENO);
         if (complaints == Complaints::dropped) dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+        if (complaints == Complaints::kept) dup2(ends[1], STDERR_FILENO);
         execvp(arguments[0], arguments.data());
         _exit(cannotRun);
     }
@@ -47,6 +48,13 @@ std::string ChildProcess::readLine() const {
     std::string line;
     for (char next = 0; read(output_, &next, 1) == 1 && next != '\n';) line += next;
     return line;
+}
+
+std::string ChildProcess::readAll() const {
+    std::string all;
+    char piece[4096];
+    for (ssize_t count = 0; (count = read(output_, piece, sizeof piece)) > 0;) all.append(piece, count);
+    return all;
 }
 
 std::optional<int> ChildProcess::exitStatus() {

@@ -10,8 +10,8 @@ namespace brimlake {
 
 using Environment = std::map<std::string, std::string>;
 
-// What becomes of its standard error.
-enum class Complaints { shown, dropped };
+// What becomes of its standard error. Kept, it goes where its standard output goes.
+enum class Complaints { shown, dropped, kept };
 
 class ChildProcess {
 public:
@@ -24,6 +24,8 @@ public:
     int id() const { return id_; }
     // From its standard output, without the line break. Waits for it; empty at the end.
     std::string readLine() const;
+    // All of its standard output up to the end, once it has closed it.
+    std::string readAll() const;
     // Nothing while it runs; 128 plus the signal's number when one ended it.
     std::optional<int> exitStatus();
     void waitForExit();

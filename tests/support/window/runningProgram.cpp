@@ -23,8 +23,9 @@ std::string builtProgram(const std::string& name) {
     return BUILT_PROGRAMS "/" + name;
 }
 
-RunningProgram::RunningProgram(const UserAccount& user, const std::string& executable, Environment changes)
-    : display_(user.display), process_({executable}, environmentOf(user, std::move(changes)), Complaints::shown) {}
+RunningProgram::RunningProgram(const UserAccount& user, const std::string& executable, Environment changes,
+                               Complaints complaints)
+    : display_(user.display), process_({executable}, environmentOf(user, std::move(changes)), complaints) {}
 
 std::vector<std::string> RunningProgram::visibleWindows() const {
     return display_.xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(processId())});

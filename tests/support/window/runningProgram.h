@@ -27,7 +27,8 @@ std::string builtProgram(const std::string& name);
 class RunningProgram {
 public:
     // Returns at once. The actions below wait for the window.
-    RunningProgram(const UserAccount& user, const std::string& executable, Environment changes = {});
+    RunningProgram(const UserAccount& user, const std::string& executable, Environment changes = {},
+                   Complaints complaints = Complaints::shown);
 
     int processId() const { return process_.id(); }
     std::string title();
@@ -54,6 +55,8 @@ public:
     void waitUntil(const std::string& what, const std::function<bool()>& condition);
     void waitForColor(Point onStage, Color color);
     int waitForExit();
+    // What it has written, its complaints among it when they are kept. Waits for the end.
+    std::string output() const { return process_.readAll(); }
 
 private:
     const std::string& window();

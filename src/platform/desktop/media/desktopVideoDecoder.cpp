@@ -9,7 +9,9 @@
 #include <cstring>
 #include <deque>
 
+#include "platform/core/error.h"
 #include "platform/desktop/media/desktopMedia.h"
+#include "platform/desktop/media/videoBackend.h"
 
 namespace brimlake {
 namespace {
@@ -117,6 +119,12 @@ private:
 }  // namespace
 
 std::unique_ptr<VideoDecoder> makeDesktopVideoDecoder(const FilePath& file) {
+    if (const auto reason = whyVideosCannotPlay()) {
+        // A game's block swallows the error, so the console is told as well.
+        const std::string message = "Videos are not available: " + *reason;
+        qWarning("%s", message.c_str());
+        throw Error(message);
+    }
     return std::make_unique<DesktopVideoDecoder>(file);
 }
 
