@@ -13,6 +13,7 @@
 namespace brimlake {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -132,9 +133,8 @@ TEST_F(Sandbox, PathsStayInsideTheProject) {
 }
 
 TEST_F(Sandbox, AGamesTemporaryFilesAreItsOwnForOneRun) {
-    const std::string site = "https://example.org/a.png", downloadedWidth =
-                                                              "display.image(nil, 'objectImage_2.png', "
-                                                              "'temporary').width";
+    const std::string site = "https://example.org/a.png";
+    const std::string downloadedWidth = "display.image(nil, 'objectImage_2.png', 'temporary').width";
     run({block("getLinkImage", {text(site)})});
     testHost.media.network.answer(site, plainPng(30, 10, Color::black()));
     EXPECT_EQ(results(downloadedWidth), "30");
@@ -173,14 +173,15 @@ TEST_F(Sandbox, NoPathThatAGameGivesReachesTheEditorsStaging) {
         for (const char* directory : {"nil", "'temporary'", "'documents'", "'resources'"}) {
             EXPECT_EQ(results("display.image(nil, " + luaText(path) + ", " + directory + ")"), "error")
                 << path << " " << directory;
-            results("network.downloadPicture(" + luaText(site) + ", " + luaText(path) + ", " + directory + ", print)");
+            results("network.downloadPicture(" + luaText(site) + ", " + luaText(path) + ", " + directory +
+                    ", function() end)");
         }
     }
     FakeNetwork& network = testHost.media.network;
     for (std::size_t open = network.requests.size(); open > 0; --open)
         network.answer(site, plainPng(2, 2, Color::white()));
     EXPECT_EQ(disk::readWhole(staged), picture);
-    EXPECT_THAT(disk::namesIn(staging), testing::ElementsAre("staged.png"));
+    EXPECT_THAT(disk::namesIn(staging), ElementsAre("staged.png"));
 }
 
 // Each case runs for ever and never yields, in code that the compiler takes unless it comes from the game as text.
