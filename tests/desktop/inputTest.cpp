@@ -70,6 +70,52 @@ TEST_F(RealInput, FingersOnATouchScreenAreToldApartAndNotRepeatedAsClicks) {
     EXPECT_THAT(paths, ElementsAre(Pair(_, ElementsAre(100, 110, 110)), Pair(_, ElementsAre(300, 300))));
 }
 
+TEST_F(RealInput, TheSecondClickOfADoubleClickMissesWhatTheFirstOneOpened) {
+    const struct {
+        bool opens;
+        int clicks;
+        int pressesHeard;
+    } cases[] = {{false, 2, 2}, {true, 2, 1}, {true, 3, 2}, {false, 1, 1}};
+    int x = 100;
+    for (const auto& [opens, clicks, pressesHeard] : cases) {
+        std::vector<TouchPhase> heard;
+        const Subscription log = input().touches.listen([&](const TouchEvent& touch) {
+            if (touch.phase == TouchPhase::began && opens && heard.empty()) input().noteOpening();
+            heard.push_back(touch.phase);
+            return true;
+        });
+        // Each case clicks apart from the last, so that its first click starts a double click of its own.
+        x += 150;
+        const Point pixel = toDisplay({double(x), 300});
+        // The key comes after the clicks, so once it is heard so are they.
+        keys.clear();
+        display.xdotool({"mousemove", std::to_string(int(pixel.x)), std::to_string(int(pixel.y)), "click", "--repeat",
+                         std::to_string(clicks), "--delay", "50", "1", "key", "a"});
+        runUntil([&] { return keys.size() == 2; });
+        EXPECT_EQ(std::ranges::count(heard, TouchPhase::began), pressesHeard) << opens << " " << clicks;
+        EXPECT_EQ(std::ranges::count(heard, TouchPhase::ended), pressesHeard) << opens << " " << clicks;
+    }
+}
+
+TEST_F(RealInput, OnATouchScreenTheSecondTapOfADoubleTapMissesWhatTheFirstOneOpened) {
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    for (const bool opens : {false, true}) {
+        int presses = 0;
+        const Subscription log = input().touches.listen([&](const TouchEvent& touch) {
+            if (touch.phase == TouchPhase::began && opens && presses == 0) input().noteOpening();
+            presses += touch.phase == TouchPhase::began;
+            return true;
+        });
+        const QPoint place(opens ? 400 : 200, 300);
+        for (int tap = 0; tap < 2; ++tap) {
+            QTest::touchEvent(&desktop.window(), screen.get()).press(0, place);
+            QTest::touchEvent(&desktop.window(), screen.get()).release(0, place);
+        }
+        drawFrame();
+        EXPECT_EQ(presses, opens ? 1 : 2) << opens;
+    }
+}
+
 TEST_F(RealInput, KeysHaveNamesAndDoNotRepeat) {
     display.xdotool({"keydown", "Left", "sleep", "1", "keyup", "Left", "key", "Tab", "BackSpace", "F5", "7"});
     runUntil([&] { return !keys.empty() && keys.back() == "-7"; });

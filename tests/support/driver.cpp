@@ -88,11 +88,15 @@ void Driver::wait(double ms) {
 }
 
 Finger Driver::press(Spot spot) {
+    return pressAs(spot, [](int id, Point point) { input().touch(TouchPhase::began, id, point); });
+}
+
+Finger Driver::pressAs(Spot spot, const std::function<void(int id, Point point)>& begin) {
     const Finger finger(*this, nextFinger_++, spot.point);
     if (const auto field = textInputAt(spot.point)) {
         field->focus();
     } else {
-        input().touch(TouchPhase::began, finger.id_, spot.point);
+        begin(finger.id_, spot.point);
     }
     frames(1);
     return finger;
@@ -104,6 +108,12 @@ Finger Driver::longPress(Spot spot) {
 
 void Driver::tap(Spot spot) {
     press(spot).release();
+    settle();
+}
+
+void Driver::doubleClick(Spot spot) {
+    press(spot).release();
+    pressAs(spot, [](int id, Point point) { input().secondClick(id, point); }).release();
     settle();
 }
 

@@ -61,6 +61,8 @@ public:
     Finger longPress(Spot spot);
     // Presses, releases and settles.
     void tap(Spot spot);
+    // Two quick clicks on one spot, which the host judges to be a double click, and then settles.
+    void doubleClick(Spot spot);
     // Down, a frame, up, a frame.
     void pressKey(const std::string& name);
     // Into the focused text input, replacing its selection.
@@ -89,6 +91,8 @@ public:
     static void saveScreenshot(const std::string& absolutePath);
 
 private:
+    Finger pressAs(Spot spot, const std::function<void(int id, Point point)>& begin);
+
     std::unique_ptr<Engine> engine_;
     Subscription failureLog_;
     int nextFinger_ = 1;

@@ -176,11 +176,7 @@ TEST_F(ObjectList, ADoubleClickOnAnEntryThatAsksForANameLeavesTheDialogOpen) {
     open();
     for (const auto& [openMenu, entry] : cases) {
         openMenu();
-        const Spot spot = label(app.words[entry]);
-        press(spot).release();
-        wait(100);
-        press(spot).release();
-        settle();
+        doubleClick(label(app.words[entry]));
         EXPECT_THAT(shown<TextInput>(), SizeIs(1)) << app.words[entry];
         choose(Word::cancel);
     }

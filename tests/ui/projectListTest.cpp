@@ -93,9 +93,7 @@ TEST_F(ProjectList, ADoubleClickOnARowsMenuIconChoosesNothing) {
     open({"A", "B", "C", "D", "E"});
     // So low on the screen, the menu moves up and puts "Delete" over the icon.
     const Spot menuIcon{contentWidth / 1.11, Spot(label("A")).point.y};
-    press(menuIcon).release();
-    wait(160);
-    tap(menuIcon);
+    doubleClick(menuIcon);
     EXPECT_THAT(stored(), SizeIs(5));
     tap(menuIcon);
     EXPECT_THAT(stored(), ElementsAre("B", "C", "D", "E"));
@@ -104,9 +102,7 @@ TEST_F(ProjectList, ADoubleClickOnARowsMenuIconChoosesNothing) {
 TEST_F(ProjectList, ADoubleClickOnTheTopMenuIconChoosesNothing) {
     open({"A"});
     // The menu opens over its icon, with "Import" there.
-    press(topMenu()).release();
-    wait(160);
-    tap(topMenu());
+    doubleClick(topMenu());
     EXPECT_TRUE(shows(app.words[Word::importProject]));
 }
 
@@ -116,12 +112,7 @@ TEST_F(ProjectList, ADoubleClickOnRenameLeavesItsDialogOpen) {
     open(names);
     for (const std::string& name : names) {
         tap(inRow(name, "images/menu.png"));
-        const Spot rename = label(app.words[Word::rename]);
-        press(rename).release();
-        wait(100);
-        // A finger taps the second time a little beside the first.
-        press(rename.point + Point{12, -8}).release();
-        settle();
+        doubleClick(label(app.words[Word::rename]));
         EXPECT_THAT(shown<TextInput>(), SizeIs(1)) << name;
         enterName(name + "!");
     }

@@ -23,6 +23,8 @@ std::string runErrorText(const std::string& message) {
 }
 
 void takeOverScreen(GameRun& run) {
+    // A double click on Play starts the game, and is no press on its screen.
+    input().noteOpening();
     host().setFullScreen(true);
     stage()->setBackground(Color::white());
     input().setMultitouch(true);

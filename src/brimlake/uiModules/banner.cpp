@@ -84,7 +84,7 @@ Banner openBanner(double panelWidth) {
 
     // A dialog opens on a click, often on a menu that is still fading, and the second half of a double click would
     // otherwise land on the dialog: on its Cancel, or on the dimmer, which closes it.
-    absorbSecondClick(banner.root);
+    input().noteOpening();
     fadeIn(banner.root, {.ms = fadeInMs});
     return banner;
 }

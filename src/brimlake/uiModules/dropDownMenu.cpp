@@ -90,7 +90,7 @@ void openMenu(const Ref<Group>& parent, Point topRight, double width, std::vecto
     fadeIn(menu, {.ms = openingMs, .easing = Easing::outQuad, .scale = 1});
     // A menu opens over its icon, and the second click of a double click on the icon would choose whichever item has
     // come to lie there, and that may be one that deletes.
-    absorbSecondClick(root);
+    input().noteOpening();
 }
 
 }  // namespace

@@ -1,9 +1,5 @@
 #include "brimlake/uiModules/pressable.h"
 
-#include "brimlake/settings/settings.h"
-#include "platform/display/shapes.h"
-#include "platform/engine.h"
-#include "platform/host.h"
 #include "platform/widgets/scrollView.h"
 
 namespace brimlake {
@@ -75,18 +71,6 @@ void pressable(const Ref<DisplayObject>& target, Press press) {
 
 void swallowTouches(const Ref<DisplayObject>& target) {
     pressable(target, {});
-}
-
-void absorbSecondClick(const Ref<Group>& parent) {
-    const auto& lift = input().lastLift();
-    const double rest = lift ? doubleClickMs - (host().now() - lift->ms) : 0;
-    if (rest <= 0) return;
-    // A finger taps twice a little apart; a mouse clicks twice on the same pixel.
-    const double side = contentWidth / 5;
-    const auto shield = parent->add<Rect>(side, side, Color::clear());
-    shield->setPosition(parent->stageToLocal(lift->position));
-    swallowTouches(shield);
-    timers().after(shield, rest, [shield] { shield->remove(); });
 }
 
 }  // namespace brimlake

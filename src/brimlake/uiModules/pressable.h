@@ -11,8 +11,6 @@ class ScrollView;
 inline constexpr double listSlop = 20;
 // "Any move" scrolls. A hand on a mouse trembles, so a few units still count as holding still.
 inline constexpr double anyMoveSlop = 4;
-// The longest pause between the two clicks of a double click.
-inline constexpr double doubleClickMs = 500;
 
 struct Press {
     // Shows or clears the pressed look.
@@ -33,10 +31,5 @@ void pressable(const Ref<DisplayObject>& target, Press press);
 
 // For dimmers, panels and bars: nothing beneath gets a touch that lands here.
 void swallowTouches(const Ref<DisplayObject>& target);
-
-// Call it when something has just come up in `parent`. Until a double click that began with the last lifted finger
-// would be over, a touch that begins where that one ended is swallowed: the second click of a double click chooses
-// nothing in what the first one opened. A touch elsewhere is meant for what is there.
-void absorbSecondClick(const Ref<Group>& parent);
 
 }  // namespace brimlake

@@ -101,6 +101,8 @@ Screen registerScreen(const std::string& name) {
     const ScreenGroups groups{.content = stage()->add<Group>(), .chrome = stage()->add<Group>()};
     app.scene = name;
     app.scenes[name] = groups;
+    // Its buttons lie where those of the screen before were: a double click opens it, and presses nothing on it.
+    input().noteOpening();
     return {groups, name};
 }
 

@@ -1,6 +1,8 @@
 #include "platform/desktop/stageInput.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QStyleHints>
 
 #include "platform/desktop/deliveries.h"
 #include "platform/desktop/keyNames.h"
@@ -24,11 +26,21 @@ unsigned codeOf(const QKeyEvent& event) {
 
 }  // namespace
 
+bool TapJudge::isSecondTap(std::uint64_t ms, QPointF position, bool isAlone) {
+    const QStyleHints& hints = *QGuiApplication::styleHints();
+    const bool isSecond = isAlone && first_ && ms - first_->ms < std::uint64_t(hints.mouseDoubleClickInterval()) &&
+                          (position - first_->position).manhattanLength() <= hints.touchDoubleTapDistance();
+    // As with clicks, a third tap is the first of the next pair.
+    first_.reset();
+    if (isAlone && !isSecond) first_ = Tap{ms, position};
+    return isSecond;
+}
+
 bool StageInput::handle(QEvent& event) {
     event.accept();
     switch (event.type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: mouseButton(static_cast<QMouseEvent&>(event), TouchPhase::began); break;
+        case QEvent::MouseButtonPress: mouseButton(static_cast<QMouseEvent&>(event), TouchPhase::began); break;
+        case QEvent::MouseButtonDblClick: mouseDoubleClicked(static_cast<QMouseEvent&>(event)); break;
         case QEvent::MouseButtonRelease: mouseButton(static_cast<QMouseEvent&>(event), TouchPhase::ended); break;
         case QEvent::MouseMove: mouseMoved(static_cast<QMouseEvent&>(event)); break;
         case QEvent::TouchBegin:
@@ -48,6 +60,17 @@ bool StageInput::handle(QEvent& event) {
 void StageInput::finger(TouchPhase phase, int id, QPointF position) {
     if (phase == TouchPhase::began) window_.touchTakesKeyboard();
     deliver([this, phase, id, position] { input().touch(phase, id, window_.toStage(position)); });
+}
+
+void StageInput::secondClick(int id, QPointF position) {
+    window_.touchTakesKeyboard();
+    deliver([this, id, position] { input().secondClick(id, window_.toStage(position)); });
+}
+
+// The toolkit sends it in place of the second press of a double click.
+void StageInput::mouseDoubleClicked(const QMouseEvent& event) {
+    if (event.button() != Qt::LeftButton) return mouseButton(event, TouchPhase::began);
+    secondClick(mouseFinger, event.position());
 }
 
 void StageInput::mouseButton(const QMouseEvent& event, TouchPhase phase) {
@@ -71,7 +94,14 @@ void StageInput::touched(QTouchEvent& event) {
     }
     for (const QEventPoint& point : event.points()) {
         const int id = firstRealFinger + point.id();
-        if (point.state() == QEventPoint::Pressed) finger(TouchPhase::began, id, point.position());
+        if (point.state() == QEventPoint::Pressed) {
+            const bool isAlone = event.type() == QEvent::TouchBegin && event.pointCount() == 1;
+            if (taps_.isSecondTap(event.timestamp(), point.position(), isAlone)) {
+                secondClick(id, point.position());
+            } else {
+                finger(TouchPhase::began, id, point.position());
+            }
+        }
         if (point.state() == QEventPoint::Updated) finger(TouchPhase::moved, id, point.position());
         if (point.state() == QEventPoint::Released) finger(TouchPhase::ended, id, point.position());
     }

@@ -1,7 +1,6 @@
 #include "platform/input/input.h"
 
 #include "platform/engine.h"
-#include "platform/host.h"
 
 namespace brimlake {
 
@@ -26,6 +25,7 @@ void Input::setFocus(int touchId, const Ref<DisplayObject>& object) {
 void Input::touch(TouchPhase phase, int id, Point position) {
     if (phase == TouchPhase::began) {
         if (fingers_.contains(id)) touch(TouchPhase::cancelled, id, fingers_[id].last);
+        openingsBeforeLastPress_ = openings_;
         if (!multitouch_ && !fingers_.empty()) return;
         fingers_[id] = {.start = position};
     }
@@ -36,11 +36,13 @@ void Input::touch(TouchPhase phase, int id, Point position) {
     finger->second.last = position;
     const TouchEvent event{phase, id, position.x, position.y, finger->second.start.x, finger->second.start.y};
     const Ref<DisplayObject> focus = finger->second.focus;
-    if (event.isRelease()) {
-        fingers_.erase(finger);
-        lastLift_ = Lift{position, host().now()};
-    }
+    if (event.isRelease()) fingers_.erase(finger);
     engine().dispatch([&] { deliver(event, focus); });
+}
+
+// A press that reaches nothing has no finger down, so its moves and its release reach nothing either.
+void Input::secondClick(int id, Point position) {
+    if (openings_ == openingsBeforeLastPress_) touch(TouchPhase::began, id, position);
 }
 
 void Input::deliver(const TouchEvent& event, const Ref<DisplayObject>& focus) {

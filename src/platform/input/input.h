@@ -2,7 +2,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <set>
 
 #include "platform/core/signal.h"
@@ -24,15 +23,14 @@ public:
     // While off, which is the default, a second finger is ignored.
     void setMultitouch(bool enabled) { multitouch_ = enabled; }
 
-    // Where and when a finger was last lifted.
-    struct Lift {
-        Point position;
-        double ms = 0;
-    };
-    const std::optional<Lift>& lastLift() const { return lastLift_; }
+    // Something new has come up in answer to the user: a screen, a dialog, a menu, a game. The second click of a double
+    // click whose first click brought it up was aimed at what lay there before, so it reaches nothing.
+    void noteOpening() { ++openings_; }
 
     // Called by the host.
     void touch(TouchPhase phase, int id, Point position);
+    // In place of `touch(began, ...)`, for the second press of a double click as the toolkit judges one.
+    void secondClick(int id, Point position);
     bool key(const KeyEvent& event);
     void mouseMoved(Point position);
     // `distance` is how far the content should move down, in stage units.
@@ -52,7 +50,8 @@ private:
     std::map<int, Finger> fingers_;
     std::set<std::string> keysDown_;
     bool multitouch_ = false;
-    std::optional<Lift> lastLift_;
+    int openings_ = 0;
+    int openingsBeforeLastPress_ = 0;
 };
 
 }  // namespace brimlake

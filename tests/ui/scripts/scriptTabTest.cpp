@@ -145,11 +145,7 @@ TEST_F(ScriptTab, ADoubleTapOnABlockChoosesNothingInItsMenu) {
     openLong(12);
     const Script before = stored();
     for (const std::size_t index : {1, 4, 6}) {
-        const Spot block = grip(index);
-        press(block).release();
-        wait(100);
-        press(block).release();
-        settle();
+        doubleClick(grip(index));
         EXPECT_TRUE(shows(app.words[Word::deleteBlock])) << index;
         EXPECT_EQ(stored(), before) << index;
         tap({5, 5});

@@ -4,6 +4,7 @@
 #include "brimlake/uiModules/banner.h"
 #include "brimlake/uiModules/dropDownMenu.h"
 #include "brimlake/uiModules/pressable.h"
+#include "platform/engine.h"
 #include "platform/widgets/scrollView.h"
 
 namespace brimlake {
@@ -57,6 +58,8 @@ Ref<DisplayObject> openChoiceList(const Ref<Group>& parent, double top, const st
         });
     }
 
+    // It unfolds over the cell, and the second click of a double click on the cell would pick a row.
+    input().noteOpening();
     list->setScale(foldedScale);
     fadeIn(list, {.ms = unfoldMs, .easing = Easing::outQuad, .scale = 1});
     return behind;
