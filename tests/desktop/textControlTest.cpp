@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QScrollBar>
 
 #include "desktop/windowTest.h"
 #include "platform/desktop/stageWindow.h"
@@ -218,6 +220,27 @@ TEST_F(RealTextField, FloatsAboveTheStageAtRest) {
     EXPECT_EQ(shownColour(), Pixel::from(Color::white()));
     over->setCoversNativeViews(true);
     EXPECT_EQ(shownColour(), Pixel::from(Color::rgb(255, 0, 0)));
+}
+
+// The widget fits its lines into the height that the box asks for them, and no more.
+TEST_F(RealTextField, ShowsAsManyLinesAsItsHeightIsFor) {
+    for (const TextInputLook& look : {TextInputLook{}, TextInputLook{.fontSize = 40, .font = Font::font2}}) {
+        for (const int lines : {1, 3, 6}) {
+            const auto input = stage()->add<TextInput>(400, 0, Lines::multiple, look);
+            input->setPosition(360, 400);
+            input->setHeight(input->heightFor(lines));
+            std::string text = "1";
+            for (int line = 2; line <= lines + 1; ++line) text += "\n" + std::to_string(line);
+            input->setText(text);
+            input->focus();
+            drawFrame();
+            const auto* box = dynamic_cast<QAbstractScrollArea*>(desktop.window().focusWidget());
+            ASSERT_TRUE(box);
+            // One line more than it is for, and only that one line is out of sight.
+            EXPECT_EQ(box->verticalScrollBar()->maximum(), 1) << look.fontSize << " " << lines;
+            input->remove();
+        }
+    }
 }
 
 TEST_F(RealTextField, FollowsItsObjectsScaleAndClip) {

@@ -58,13 +58,16 @@ TEST_F(ProjectOptionsScreen, TheNameBoxShowsEveryLineOfTheNameAndPushesThePageDo
     const auto box = shown<TextInput>().at(name);
     const auto below = [] { return label(app.words[Word::projectDescription])->boundsOnStage().top; };
     const double gap = below() - box->boundsOnStage().bottom;
+    const double line = controlLineSpacing(box->look().font, box->look().fontSize);
     const struct {
         std::string name;
         int lines;
     } cases[] = {{longName + longName, 3}, {"Short", 1}, {longName, 2}, {"1\n2\n3\n4\n5\n6\n7", 6}, {"Short", 1}};
     for (const auto& [typed, lines] : cases) {
         if (typed != cases[0].name) fill(name, typed);
-        EXPECT_NEAR(box->height(), lines * contentWidth / 12, 1e-6) << typed;
+        // Every line shows, and hardly more room than they take.
+        EXPECT_GE(box->height(), lines * line) << typed;
+        EXPECT_NEAR(box->height(), std::max(contentWidth / 12, lines * line), line / 2) << typed;
         EXPECT_NEAR(below() - box->boundsOnStage().bottom, gap, 1e-6) << typed;
     }
     tap(inView(label(app.words[Word::deleteProject])));

@@ -58,31 +58,36 @@ TEST_F(Dialogs, TheInputLineIsCancelledOnceByItsButtonOrATapOutside) {
 TEST_F(Dialogs, TheInputLineGrowsWithEveryLineOfItsTextToSix) {
     askForAName();
     const auto box = shown<TextInput>().at(0);
+    const double oneLine = box->height();
     const auto enter = [&](const std::string& text) {
         box->selectAll();
         type(text);
     };
-    enter("1\n2");
-    const double line = box->height() / 2;
+    const TextStyle style{.size = box->look().fontSize, .width = box->width() - 2 * 6};  // less the padding
     const auto linesNeeded = [&](const std::string& text) {
-        const TextStyle style{.size = box->look().fontSize, .width = box->width() - 2 * 6};  // less the padding
         return std::round(measureText(text, style).size.height / measureText("x", style).size.height);
+    };
+    const double line = controlLineSpacing(box->look().font, box->look().fontSize);
+    // Every line shows, and hardly more room than they take.
+    const auto expectLinesHigh = [&](double lines, const std::string& text) {
+        EXPECT_GE(box->height(), lines * line) << text;
+        EXPECT_NEAR(box->height(), std::max(oneLine, lines * line), line / 2) << text;
     };
     std::string longName;
     for (int word = 0; word < 5; ++word) longName += "Долгоживущий";
 
     for (const std::string& wrapped : {longName, longName + "\n" + longName, "x\n" + longName}) {
         enter(wrapped);
-        EXPECT_GT(box->height(), line) << wrapped;
-        EXPECT_GE(box->height() / line, linesNeeded(wrapped)) << wrapped;
+        EXPECT_GT(box->height(), oneLine) << wrapped;
+        expectLinesHigh(linesNeeded(wrapped), wrapped);
     }
     for (const std::string& tooLong :
          {std::string("1\n2\n3\n4\n5\n6\n7\n8"), longName + longName + longName + longName}) {
         enter(tooLong);
-        EXPECT_DOUBLE_EQ(box->height(), 6 * line);
+        expectLinesHigh(6, tooLong);
     }
     enter("old");
-    EXPECT_DOUBLE_EQ(box->height(), line);
+    EXPECT_DOUBLE_EQ(box->height(), oneLine);
     EXPECT_GT(label("OK")->boundsOnStage().top, box->boundsOnStage().bottom);
 }
 

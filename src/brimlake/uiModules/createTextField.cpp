@@ -55,7 +55,7 @@ private:
         box_->setAnchor(0.5, 0);
         box_->setY(top);
         box_->setText(text);
-        growth_.lineHeight = columnWidth() / 12;
+        growth_.emplace(*box_);
         box_->focus();
         box_->selectAll();
         box_->onEdit([this](const EditEvent& event) {
@@ -73,7 +73,7 @@ private:
         buttons_.confirm.setEnabled(isAccepted);
 
         // A long name wraps, and a box one line high would scroll its beginning out of sight.
-        growth_.fit(*box_);
+        growth_->fit(*box_);
         layOut();
     }
 
@@ -103,7 +103,7 @@ private:
     Ref<Rect> underline_;
     Ref<Text> message_;
     BannerButtons buttons_;
-    GrowingLines growth_{};
+    std::optional<GrowingLines> growth_;
 };
 
 }  // namespace

@@ -6,10 +6,10 @@ namespace brimlake {
 
 double GrowingLines::fit(TextInput& box) {
     const int needed = std::min(box.lineCount(), mostLines);
-    if (needed == lines) return 0;
-    lines = needed;
+    if (needed == lines_) return 0;
+    lines_ = needed;
     const double before = box.height();
-    box.setHeight(lineHeight * lines);
+    box.setHeight(std::max(madeHeight_, box.heightFor(lines_)));
     return box.height() - before;
 }
 

@@ -18,15 +18,19 @@ struct TextSection {
 };
 
 // Keeps a text box as many lines high as its text takes, wrapped ones included, up to `mostLines`; beyond them the box
-// scrolls. Until the count first differs from `lines`, the box keeps the height that it was made with.
-struct GrowingLines {
+// scrolls. It never becomes lower than it was made, for `lines` lines.
+class GrowingLines {
+public:
     static constexpr int mostLines = 6;
 
-    double lineHeight;
-    int lines = 1;
+    explicit GrowingLines(const TextInput& box, int lines = 1) : madeHeight_(box.height()), lines_(lines) {}
 
     // Call it after every edit. Answers how much taller the box has become, below 0 when it has shrunk.
     double fit(TextInput& box);
+
+private:
+    double madeHeight_;
+    int lines_;
 };
 
 // From `top` downwards, centred across the screen.

@@ -179,6 +179,10 @@ TextPicture rasterizeText(const std::string& text, const TextStyle& style, doubl
     return {bitmap, Transform::placed({}, 0, 1 / pixelsPerUnit, 1 / pixelsPerUnit).map(pixels)};
 }
 
+double controlLineSpacing(Font font, double size) {
+    return QFontMetricsF(fontFor(font)).lineSpacing() * size / layoutSize;
+}
+
 std::string fontFamily(Font font) {
     return fontFor(font).families().first().toStdString();
 }

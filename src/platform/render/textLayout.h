@@ -39,5 +39,7 @@ TextPicture rasterizeText(const std::string& text, const TextStyle& style, doubl
 
 // The family under which the toolkit knows the font, for native views.
 std::string fontFamily(Font font);
+// How far apart the toolkit's own text controls set the lines of a text. Their lines lie further apart than ours.
+double controlLineSpacing(Font font, double size);
 
 }  // namespace brimlake

@@ -76,6 +76,10 @@ int TextInput::lineCount() const {
     return lines;
 }
 
+double TextInput::heightFor(int lines) const {
+    return lines * controlLineSpacing(look_.font, look_.fontSize) + 2 * padding;
+}
+
 void TextInput::placeControl(const std::optional<NativePlacement>& placement) {
     control_->place(placement);
 }

@@ -32,6 +32,8 @@ public:
     // The lines that the text takes at the box's width, wrapped ones included. Where the count is a close call it
     // errs upwards, so that a box made this many lines high never hides one.
     int lineCount() const;
+    // The least height at which the box shows this many lines of its text.
+    double heightFor(int lines) const;
 
     void onEdit(std::function<void(const EditEvent&)> listener) { listener_ = std::move(listener); }
 

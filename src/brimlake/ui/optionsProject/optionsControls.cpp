@@ -119,7 +119,7 @@ void OptionsPage::addField(OptionsField field) {
     FieldLook& look = section.box->keep<FieldLook>(*content_, section);
     Action grow = [] {};
     if (field.growsWithText) {
-        GrowingLines& growth = section.box->keep<GrowingLines>(GrowingLines{contentWidth / 12, field.lines});
+        GrowingLines& growth = section.box->keep<GrowingLines>(*section.box, field.lines);
         grow = [&growth, &box = *section.box, &content = *content_, &scroll = *scroll_] {
             moveWhatFollows(content, scroll, box, growth.fit(box));
         };
