@@ -5,11 +5,14 @@
 #include <QInputMethodEvent>
 #include <QScrollBar>
 
+#include "brimlake/uiModules/createTextField.h"
+#include "brimlake/uiModules/screen.h"
 #include "desktop/windowTest.h"
 #include "platform/desktop/stageWindow.h"
 #include "platform/display/shapes.h"
 #include "platform/widgets/textInput.h"
 #include "support/window/pictureMatch.h"
+#include "words/browser.h"
 
 namespace brimlake {
 namespace {
@@ -65,6 +68,44 @@ TEST_F(RealTextField, EditsWithSelectionClipboardAndInputMethod) {
         runUntil([&] { return lines == Lines::multiple || phases.back() == submitted; });
         input->remove();
     }
+}
+
+TEST_F(RealTextField, EnterHandsTheTextInOrBreaksTheLineAsTheBoxIsMadeTo) {
+    const struct {
+        Lines lines;
+        bool enterSubmits;
+        const char* key;
+        const char* text;  // after the key
+    } cases[] = {
+        {Lines::single, false, "Return", "ab"},          {Lines::multiple, false, "Return", "ab\n"},
+        {Lines::multiple, true, "Return", "ab"},         {Lines::multiple, true, "KP_Enter", "ab"},
+        {Lines::multiple, true, "shift+Return", "ab\n"},
+    };
+    for (const auto& [lines, enterSubmits, key, text] : cases) {
+        SCOPED_TRACE(key);
+        phases.clear();
+        const auto input = field(lines, {.enterSubmits = enterSubmits});
+        input->setText("ab");
+        input->focus();
+        display.pressKey(key);
+        const bool submits = std::string(text) == "ab";
+        runUntil([&] { return !phases.empty() && phases.back() == (submits ? submitted : editing); });
+        EXPECT_EQ(input->text(), text) << enterSubmits;
+        input->remove();
+    }
+}
+
+TEST_F(RealTextField, EnterConfirmsTheNameInADialog) {
+    registerScreen("names");
+    std::optional<InputLineResult> answer;
+    newInputLine({.description = Word::projectName, .initialText = "Old"},
+                 [&](const InputLineResult& result) { answer = result; });
+    runUntil([&] { return desktop.window().focusWidget() != &desktop.window(); });
+    display.type("Rocket");
+    display.pressKey("Return");
+    runUntil([&] { return answer.has_value(); });
+    EXPECT_TRUE(answer->isOk);
+    EXPECT_EQ(answer->value, "Rocket");
 }
 
 TEST_F(RealTextField, AClickKeepsWhatIsSelectedWhenEditingBegins) {

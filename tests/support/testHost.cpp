@@ -15,13 +15,14 @@ namespace fs = std::filesystem;
 
 class FakeTextControl : public TextControl {
 public:
-    FakeTextControl(TestHost& host, Listener listener) : host_(host), listener_(std::move(listener)) {}
+    FakeTextControl(TestHost& host, Lines lines, Listener listener)
+        : host_(host), lines_(lines), listener_(std::move(listener)) {}
     ~FakeTextControl() override {
         if (host_.focused_ == this) host_.focused_ = nullptr;
     }
 
     void place(const std::optional<NativePlacement>&) override {}
-    void setLook(const TextInputLook& look) override { isEditable_ = look.isEditable; }
+    void setLook(const TextInputLook& look) override { look_ = look; }
     std::string text() const override { return text_; }
     void setText(const std::string& text) override {
         text_ = text;
@@ -40,11 +41,16 @@ public:
     }
 
     void type(const std::string& typed) {
-        if (!isEditable_) return;
+        if (!look_.isEditable) return;
         const std::string before = std::string(utf8::substring(text_, 0, selection_.start)) + typed;
         text_ = before + std::string(utf8::substring(text_, selection_.end));
         selection_ = {utf8::length(before), utf8::length(before)};
         report(EditPhase::editing);
+    }
+
+    void pressEnter(bool withShift) {
+        if (!isSubmittedByEnter(lines_, look_, withShift)) return type("\n");
+        report(EditPhase::submitted);
     }
 
     // Through a copy, as the listener may destroy the control.
@@ -52,10 +58,11 @@ public:
 
 private:
     TestHost& host_;
+    Lines lines_;
     Listener listener_;
     std::string text_;
     Selection selection_;
-    bool isEditable_ = true;
+    TextInputLook look_;
 };
 
 namespace {
@@ -116,6 +123,11 @@ void TestHost::typeText(const std::string& text) {
     focused_->type(text);
 }
 
+void TestHost::pressEnter(bool withShift) {
+    if (!focused_) throw std::logic_error("no text input has the keyboard focus");
+    focused_->pressEnter(withShift);
+}
+
 void TestHost::chooseFileToOpen(const std::vector<std::string>& patterns, PathChosen done) {
     lastPatterns = patterns;
     pending_.push_back([this, done] { done(takeAnswer(filesToPick)); });
@@ -142,8 +154,8 @@ void TestHost::shareOnDevice(const std::string& path, const std::string& suggest
     });
 }
 
-std::unique_ptr<TextControl> TestHost::makeTextControl(Lines, std::function<void(EditPhase)> listener) {
-    return std::make_unique<FakeTextControl>(*this, std::move(listener));
+std::unique_ptr<TextControl> TestHost::makeTextControl(Lines lines, std::function<void(EditPhase)> listener) {
+    return std::make_unique<FakeTextControl>(*this, lines, std::move(listener));
 }
 
 void TestHost::clearKeyboardFocus() {

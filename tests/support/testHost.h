@@ -54,6 +54,8 @@ public:
     bool hasBackgroundWork() const { return !background_.empty(); }
     // Acts as the user's keyboard on the focused text control: `text` replaces the selection.
     void typeText(const std::string& text);
+    // Into the focused text control, which either takes it as a line break or hands its text in.
+    void pressEnter(bool withShift = false);
     bool hasKeyboardFocus() const { return focused_ != nullptr; }
 
     SystemInfo system() const override { return info; }

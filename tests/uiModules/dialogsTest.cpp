@@ -45,6 +45,29 @@ TEST_F(Dialogs, TheInputLineRefusesOkUntilTheTextIsAccepted) {
     EXPECT_FALSE(testHost.hasKeyboardFocus());
 }
 
+TEST_F(Dialogs, EnterInTheInputLineIsOkAndShiftEnterBreaksTheLine) {
+    askForAName();
+    testHost.pressEnter();
+    EXPECT_EQ(shown<TextInput>().at(0)->text(), "old");
+    type("new");
+    testHost.pressEnter(true);
+    type("line");
+    testHost.pressEnter();
+    settle();
+    EXPECT_THAT(answers, ElementsAre("new\nline"));
+    EXPECT_THAT(shownTexts(), IsEmpty());
+}
+
+// A device's keyboard has no Shift+Enter to spare.
+TEST_F(Dialogs, OnADeviceEnterInTheInputLineBreaksTheLine) {
+    useAndroid();
+    askForAName();
+    type("new");
+    testHost.pressEnter();
+    EXPECT_EQ(shown<TextInput>().at(0)->text(), "new\n");
+    EXPECT_THAT(answers, IsEmpty());
+}
+
 TEST_F(Dialogs, TheInputLineIsCancelledOnceByItsButtonOrATapOutside) {
     askForAName();
     const Spot cancel = label("Cancel");

@@ -29,11 +29,7 @@ public:
         message_->setColor(colors::refusal);
         banner_.body->insert(footer_);
         buttons_ = banner_.addButtons(
-            Word::ok,
-            [this] {
-                close({true, valueOf(box_->text())});
-            },
-            Word::cancel, [this] { close({}); });
+            Word::ok, [this] { confirm(); }, Word::cancel, [this] { close({}); });
         banner_.onTapOutside([this] { close({}); });
         check(options.initialText);
     }
@@ -51,7 +47,10 @@ private:
     }
 
     void addBox(double top, const std::string& text) {
-        box_ = banner_.body->add<TextInput>(columnWidth(), columnWidth() / 10, Lines::multiple, editorTextLook());
+        TextInputLook look = editorTextLook();
+        // As in a message, Enter is OK on a keyboard; Shift+Enter still breaks the line.
+        look.enterSubmits = utils.onDesktopRoad();
+        box_ = banner_.body->add<TextInput>(columnWidth(), columnWidth() / 10, Lines::multiple, look);
         box_->setAnchor(0.5, 0);
         box_->setY(top);
         box_->setText(text);
@@ -60,6 +59,7 @@ private:
         box_->selectAll();
         box_->onEdit([this](const EditEvent& event) {
             if (event.phase == EditPhase::editing) check(event.text);
+            if (event.phase == EditPhase::submitted && message_->text().empty()) confirm();
         });
         underline_ = banner_.body->add<Rect>(columnWidth(), contentWidth / 150);
         underline_->setAnchor(0.5, 0);
@@ -85,6 +85,8 @@ private:
         buttons_.group->setPosition(columnWidth() / 2, footer_->y() + footer_->height() + contentWidth / 30);
         banner_.setHeight(buttons_.group->y() + buttons_.group->height() + contentWidth / 30);
     }
+
+    void confirm() const { close({true, valueOf(box_->text())}); }
 
     void close(const InputLineResult& result) const {
         host().clearKeyboardFocus();

@@ -115,9 +115,11 @@ protected:
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             noteFocus(*static_cast<QFocusEvent*>(event));
         } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+            const auto& press = *static_cast<QKeyEvent*>(event);
+            const int key = press.key();
             if (key == Qt::Key_Escape || key == Qt::Key_Back) return leaveWithBack(*event);
-            if (lines_ == Lines::single && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            const bool withShift = press.modifiers().testFlag(Qt::ShiftModifier);
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && isSubmittedByEnter(lines_, look_, withShift)) {
                 report(EditPhase::submitted);
                 return true;
             }

@@ -22,6 +22,7 @@ struct TextInputLook {
     bool isEditable = true;
     InputType inputType = InputType::standard;
     std::string placeholder;
+    bool enterSubmits = false;  // several lines only; a line always does
 };
 
 // Zero-based character positions between which the text is selected.
@@ -30,8 +31,14 @@ struct Selection {
     std::size_t end = 0;
 };
 
-// `editing` follows each change that the user makes, never one made by code. `submitted` is Enter on a single line.
+// `editing` follows each change that the user makes, never one made by code. `submitted` is Enter, where it hands the
+// text in rather than breaking a line.
 enum class EditPhase { began, editing, submitted, ended };
+
+// A box that hands its text in on Enter still breaks a line on Shift+Enter.
+inline bool isSubmittedByEnter(Lines lines, const TextInputLook& look, bool withShift) {
+    return lines == Lines::single || (look.enterSubmits && !withShift);
+}
 
 class TextControl {
 public:
