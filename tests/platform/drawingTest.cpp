@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTextLayout>
 #include <fstream>
 
@@ -266,26 +270,72 @@ std::vector<std::uint8_t> opacities(const Bitmap& bitmap) {
     return alphas;
 }
 
-// A glyph copied from the wrong quarter of a pixel, or a pixel off, or blended otherwise where glyphs overlap, differs
-// from the toolkit's.
-TEST_F(Drawing, KeptGlyphsAreCopiedExactlyAsTheToolkitDrawsThem) {
+// Each text of a table in each font, at scales and shifts that reach every quarter of a pixel.
+void forEachLine(const std::function<void(const GlyphsInPixels&, const std::string& named)>& check) {
     const char* const texts[] = {
         "WWWW iiii llll 0123456789", "Fiffi AV Wa To.", "Привет, мир", "ÿ́ ñ é", "→ ● ≠ ×", "one\ntwo\nthree"};
     for (const char* text : texts) {
         for (const Font font : {Font::standard, Font::font1, Font::font2}) {
             for (const double toPixels : {0.1, 0.3125, 0.37, 0.761}) {
                 for (const QPointF shift : {QPointF(3, 40), QPointF(-0.77, 45.49), QPointF(-6.4, -30.2)}) {
-                    const GlyphsInPixels glyphs = glyphsOf(text, font, toPixels, shift);
-                    Bitmap drawn(640, 240), copied(640, 240);
-                    drawGlyphs(drawn, glyphs);
-                    ASSERT_TRUE(copyGlyphs(copied, glyphs));
-                    EXPECT_TRUE(opacities(drawn) == opacities(copied))
-                        << text << " in font " << int(font) << " at " << toPixels << " from " << shift.x() << ", "
-                        << shift.y();
+                    check(glyphsOf(text, font, toPixels, shift),
+                          fmt::format("{} in font {} at {} from {}, {}", text, int(font), toPixels, shift.x(),
+                                      shift.y()));
                 }
             }
         }
     }
+}
+
+// A glyph copied from the wrong quarter of a pixel, or a pixel off, or blended otherwise where glyphs overlap, differs
+// from the toolkit's.
+TEST_F(Drawing, KeptGlyphsAreCopiedExactlyAsTheToolkitDrawsThem) {
+    forEachLine([](const GlyphsInPixels& glyphs, const std::string& named) {
+        Bitmap drawn(640, 240), copied(640, 240);
+        drawGlyphs(drawn, glyphs);
+        ASSERT_TRUE(copyGlyphs(copied, glyphs)) << named;
+        EXPECT_TRUE(opacities(drawn) == opacities(copied)) << named;
+    });
+}
+
+// Font settings are read as a program starts, so a test that needs others runs itself under them: the same settings,
+// with `edit` made to every font.
+bool isUnderOtherFontSettings() {
+    return !qEnvironmentVariableIsEmpty("BRIMLAKE_FONT_SETTINGS");
+}
+
+void expectToPassUnderFontSettings(const std::string& edit) {
+    const QTemporaryDir folder;
+    const QString settings = folder.filePath("fonts.conf");
+    std::ofstream(settings.toStdString()) << fmt::format(
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+        "<fontconfig><include>{}</include><match target=\"font\">{}</match></fontconfig>\n",
+        qgetenv("FONTCONFIG_FILE").toStdString(), edit);
+    QProcess itself;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("BRIMLAKE_FONT_SETTINGS", settings);
+    itself.setProcessEnvironment(environment);
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    itself.start(QCoreApplication::applicationFilePath(),
+                 {QString::fromStdString(fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name()))});
+    ASSERT_TRUE(itself.waitForFinished(120'000));
+    const std::string output = itself.readAllStandardOutput().toStdString();
+    EXPECT_EQ(itself.exitCode(), 0) << output;
+    EXPECT_THAT(output, testing::HasSubstr("[  PASSED  ] 1 test.")) << output;
+}
+
+// Without antialiasing the toolkit puts each glyph at a whole pixel, where a copy made for a quarter of one would often
+// land a pixel off.
+TEST_F(Drawing, WithoutAntialiasingTextsAreStillDrawnAsTheToolkitDrawsThem) {
+    if (!isUnderOtherFontSettings()) {
+        return expectToPassUnderFontSettings(R"(<edit name="antialias" mode="assign"><bool>false</bool></edit>)");
+    }
+    forEachLine([](const GlyphsInPixels& glyphs, const std::string& named) {
+        Bitmap drawn(640, 240), painted(640, 240);
+        drawGlyphs(drawn, glyphs);
+        paintGlyphs(painted, glyphs);
+        EXPECT_TRUE(opacities(drawn) == opacities(painted)) << named;
+    });
 }
 
 TEST_F(Drawing, LargeGlyphsAreLeftToTheToolkit) {

@@ -12,6 +12,9 @@ extern "C" int syncfs(int) noexcept {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // Whatever the machine's font settings, text is drawn as under ours, unless a test runs this program under others.
+    const QByteArray fontSettings = qgetenv("BRIMLAKE_FONT_SETTINGS");
+    qputenv("FONTCONFIG_FILE", fontSettings.isEmpty() ? QByteArray(FONT_SETTINGS) : fontSettings);
     // Text is measured and drawn by the same code as in the window, which needs an application object but no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QRawFont>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -115,22 +117,47 @@ void addGlyph(Bitmap& bitmap, const Glyph& glyph, int x, int y) {
     }
 }
 
+// Glyphs of many widths in a row, which at any scale fall on every quarter of a pixel.
+QGlyphRun probeLine(const QRawFont& font) {
+    const QList<quint32> indexes = font.glyphIndexesForString(QStringLiteral("Fiffi AV Wa To. Привет, мир 0123"));
+    QList<QPointF> positions;
+    QPointF pen;
+    for (const QPointF advance : font.advancesForGlyphIndexes(indexes)) {
+        positions.push_back(pen);
+        pen += advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    return run;
+}
+
+bool haveSameOpacities(const Bitmap& one, const Bitmap& other) {
+    const std::size_t count = std::size_t(one.width()) * one.height();
+    return std::equal(one.data(), one.data() + count, other.data(),
+                      [](Pixel a, Pixel b) { return a.alpha == b.alpha; });
+}
+
 class GlyphCopies {
 public:
     // Where the font is kept, unless its glyphs cannot be copied at this scale.
     std::optional<std::size_t> slotFor(const QRawFont& font, double toPixels) {
         if (!(font.pixelSize() * toPixels < largestKeptGlyph)) return {};
         const std::size_t slot = slotOf(font);
-        return fonts_[slot].isInColour ? std::nullopt : std::optional(slot);
+        return fonts_[slot].isCopied ? std::optional(slot) : std::nullopt;
     }
 
-    const Glyph& find(std::size_t slot, quint32 index, double toPixels, int quarter) {
-        const Key key{slot, index, toPixels, quarter};
-        if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-        if (bytes_ > mostKeptBytes) forget();
-        Glyph& glyph = glyphs_[key] = drawGlyph(fonts_[slot].font, index, toPixels, quarter);
-        bytes_ += glyph.coverage.size() + sizeof(Glyph);
-        return glyph;
+    // Each run from the font in its slot.
+    void copy(Bitmap& bitmap, const GlyphsInPixels& glyphs, std::span<const std::size_t> slots) {
+        for (std::size_t i = 0; i < glyphs.runs.size(); ++i) {
+            const QList<quint32> indexes = glyphs.runs[i].glyphIndexes();
+            const QList<QPointF> positions = glyphs.runs[i].positions();
+            for (qsizetype glyph = 0; glyph < indexes.size(); ++glyph) {
+                const Spot spot = spotOf((glyphs.origins[i] + positions[glyph]) * glyphs.toPixels + glyphs.shift);
+                addGlyph(bitmap, find(slots[i], indexes[glyph], glyphs.toPixels, spot.quarter), spot.x, spot.y);
+            }
+        }
     }
 
     void forget() {
@@ -141,7 +168,7 @@ public:
 private:
     struct Font {
         QRawFont font;
-        bool isInColour;
+        bool isCopied;
     };
 
     struct Key {
@@ -160,12 +187,44 @@ private:
         }
     };
 
+    const Glyph& find(std::size_t slot, quint32 index, double toPixels, int quarter) {
+        const Key key{slot, index, toPixels, quarter};
+        if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+        if (bytes_ > mostKeptBytes) forget();
+        Glyph& glyph = glyphs_[key] = drawGlyph(fonts_[slot].font, index, toPixels, quarter);
+        bytes_ += glyph.coverage.size() + sizeof(Glyph);
+        return glyph;
+    }
+
     std::size_t slotOf(const QRawFont& font) {
         for (std::size_t slot = 0; slot < fonts_.size(); ++slot) {
             if (fonts_[slot].font == font) return slot;
         }
-        fonts_.push_back({font, isInColour(font)});
-        return fonts_.size() - 1;
+        const std::size_t slot = fonts_.size();
+        fonts_.push_back({font, !isInColour(font)});
+        if (fonts_[slot].isCopied) fonts_[slot].isCopied = isCopiedAsDrawn(slot);
+        return slot;
+    }
+
+    // The font settings of a desktop can make the toolkit draw a line of glyphs otherwise than one glyph at a time:
+    // without antialiasing, for one, it puts each glyph at a whole pixel. So a font's glyphs are copied only once a
+    // line of them, copied, has come out as the toolkit draws it.
+    bool isCopiedAsDrawn(std::size_t slot) {
+        constexpr double scales[] = {0.1, 0.37, 0.761};
+        constexpr double margin = 3.3;
+        const QRawFont& font = fonts_[slot].font;
+        const QGlyphRun line = probeLine(font);
+        const double length = line.positions().back().x() + font.averageCharWidth() * 2;
+        return std::ranges::all_of(scales, [&](double toPixels) {
+            const QPointF shift{margin, font.ascent() * toPixels + margin};
+            const GlyphsInPixels glyphs{.runs = {line}, .origins = {{0.37, 0}}, .toPixels = toPixels, .shift = shift};
+            const int width = static_cast<int>(std::ceil(length * toPixels + 2 * margin));
+            const int height = static_cast<int>(std::ceil((font.ascent() + font.descent()) * toPixels + 2 * margin));
+            Bitmap drawn(width, height), copied(width, height);
+            drawGlyphs(drawn, glyphs);
+            copy(copied, glyphs, std::array{slot});
+            return haveSameOpacities(drawn, copied);
+        });
     }
 
     std::vector<Font> fonts_;
@@ -191,14 +250,7 @@ bool copyGlyphs(Bitmap& bitmap, const GlyphsInPixels& glyphs) {
         if (!slot) return false;
         slots.push_back(*slot);
     }
-    for (std::size_t i = 0; i < glyphs.runs.size(); ++i) {
-        const QList<quint32> indexes = glyphs.runs[i].glyphIndexes();
-        const QList<QPointF> positions = glyphs.runs[i].positions();
-        for (qsizetype glyph = 0; glyph < indexes.size(); ++glyph) {
-            const Spot spot = spotOf((glyphs.origins[i] + positions[glyph]) * glyphs.toPixels + glyphs.shift);
-            addGlyph(bitmap, kept.find(slots[i], indexes[glyph], glyphs.toPixels, spot.quarter), spot.x, spot.y);
-        }
-    }
+    kept.copy(bitmap, glyphs, slots);
     return true;
 }
 
@@ -209,6 +261,10 @@ void drawGlyphs(Bitmap& bitmap, const GlyphsInPixels& glyphs) {
     painter.translate(glyphs.shift);
     painter.scale(glyphs.toPixels, glyphs.toPixels);
     for (std::size_t i = 0; i < glyphs.runs.size(); ++i) painter.drawGlyphRun(glyphs.origins[i], glyphs.runs[i]);
+}
+
+void paintGlyphs(Bitmap& bitmap, const GlyphsInPixels& glyphs) {
+    if (!copyGlyphs(bitmap, glyphs)) drawGlyphs(bitmap, glyphs);
 }
 
 }  // namespace brimlake

@@ -18,11 +18,14 @@ struct GlyphsInPixels {
 
 // Draws the glyphs into `bitmap`, in white, as the toolkit draws them, but from copies that it keeps for each font,
 // scale and quarter of a pixel: a text that changes every frame then costs a few copies rather than the toolkit's
-// drawing. Answers false, having drawn nothing, where the toolkit draws the glyphs in another way, as it draws large
-// ones and those in colour.
+// drawing. Answers false, having drawn nothing, where the toolkit draws the glyphs in another way: large ones, those in
+// colour, and those of a font that the desktop's font settings make it draw otherwise than its copies.
 bool copyGlyphs(Bitmap& bitmap, const GlyphsInPixels& glyphs);
 
 // The same, drawn by the toolkit.
 void drawGlyphs(Bitmap& bitmap, const GlyphsInPixels& glyphs);
+
+// From the copies where it can, else by the toolkit.
+void paintGlyphs(Bitmap& bitmap, const GlyphsInPixels& glyphs);
 
 }  // namespace brimlake

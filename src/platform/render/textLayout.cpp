@@ -175,7 +175,7 @@ TextPicture rasterizeText(const std::string& text, const TextStyle& style, doubl
 
     auto bitmap = std::make_shared<Bitmap>(static_cast<int>(pixels.width()), static_cast<int>(pixels.height()));
     const GlyphsInPixels glyphs = paragraphOf(text, style).glyphsIn(area, pixelsPerUnit, {-pixels.left, -pixels.top});
-    if (!copyGlyphs(*bitmap, glyphs)) drawGlyphs(*bitmap, glyphs);
+    paintGlyphs(*bitmap, glyphs);
     return {bitmap, Transform::placed({}, 0, 1 / pixelsPerUnit, 1 / pixelsPerUnit).map(pixels)};
 }
 
