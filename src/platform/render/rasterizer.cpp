@@ -59,7 +59,9 @@ float boxCoverage(float u, float v, const std::array<float, 4>& box) {
     return std::clamp(0.5f - (outline > 0 ? std::abs(distance) - outline / 2 : distance), 0.f, 1.f);
 }
 
-Shade factor(BlendFactor which, Shade source, Shade destination) {
+// Taken twice for every pixel of a blended piece, where a call would cost as much as the rest of the pixel: a storm of
+// glowing particles is blended so.
+[[gnu::always_inline]] inline Shade factor(BlendFactor which, Shade source, Shade destination) {
     switch (which) {
         case BlendFactor::zero: return Shade::all(0);
         case BlendFactor::one: break;
