@@ -1,8 +1,13 @@
 // A game's text field in the real window, played as a person would.
+#include <fmt/format.h>
+
 #include "brimlake/gameAndBlocks/game.h"
 #include "brimlake/gameAndBlocks/gameRun.h"
+#include "brimlake/modules/projectPaths.h"
 #include "desktop/windowTest.h"
+#include "platform/storage/disk.h"
 #include "support/projectBuilder.h"
+#include "support/window/pictureMatch.h"
 
 namespace brimlake {
 namespace {
@@ -23,6 +28,16 @@ protected:
         return value;
     }
 
+    static void startGame() {
+        engine().dispatch([] { scene_run_game([] {}); });
+    }
+
+    // The colour that the game finds at a point of the stage.
+    static Pixel colorAt(Point point) {
+        const std::string hex = answer(fmt::format("display.colorAt({}, {})", point.x, point.y));
+        return Pixel::from(Color::hex(std::stoul(hex.substr(1), nullptr, 16)));
+    }
+
     ProjectBuilder project;
 };
 
@@ -36,7 +51,7 @@ TEST_F(GameTextField, TypingIntoAFieldReachesItsVariable) {
         block("setPositionTextField", {name, num(0), num(300)}),
         block("placeholderTextField", {name, text("Your name")}),
     });
-    engine().dispatch([] { scene_run_game([] {}); });
+    startGame();
     runUntil([] {
         return GameRun::current() &&
                answer("tostring(require('script.scenes').Scenes.select.textFields.name ~= nil)") == "true";
@@ -49,6 +64,67 @@ TEST_F(GameTextField, TypingIntoAFieldReachesItsVariable) {
     runUntil([] { return answer("type(var_1) .. ' ' .. tostring(var_1)") == "string 12"; });
     display.pressKey("BackSpace");
     runUntil([] { return answer("tostring(var_1)") == "1"; });
+}
+
+// Smoke covers the screen 150 times over, and a field and the score lie above it: the picture leaves out the middle
+// of the smoke, and the window, a colour sample and the saved picture show the field and the score over the rest.
+TEST_F(GameTextField, AFieldAndTheScoreShowOverAStormOfSmokeAndTheFieldTakesPresses) {
+    const Formula name = text("name");
+    project.variable(1, "typed");
+    project.variable(2, "score");
+    project.object("Smoke").script({
+        block("start"),
+        block("runLua", {text("local under = require('script.scenes').Scenes.select.cameraGroup "
+                              "display.rect(under, 720, 1280, {0.1, 0.3, 0.6, 1}) "
+                              "for _ = 1, 150 do display.rect(under, 720, 1280, {1, 1, 1, 0.02}) end")}),
+        block("createTextField", {name, pick("onOrOff", "off"), num(400), num(80), pick("globalVariable", 1)}),
+        block("setPositionTextField", {name, num(0), num(300)}),
+        block("valueTextField", {name, text("typed")}),
+        block("setVariable", {pick("globalVariable", 2), num(12345)}),
+        block("showVariable2",
+              {pick("globalVariable", 2), num(0), num(-300), num(400), text("#FF0000"), pick("alignText", "center")}),
+    });
+    startGame();
+    runUntil([] { return GameRun::current() && answer("tostring(var_2)") == "12345"; });
+    drawFrame();
+    const Bitmap window = screenshot();
+
+    const Transform toWindow = stage()->letterbox({double(window.width()), double(window.height())});
+    const auto shown = [&](Point onStage) {
+        const Point pixel = toWindow.map(onStage);
+        return window.at(int(pixel.x), int(pixel.y));
+    };
+    // A point well within a stroke of the score, which lies 300 units below the centre.
+    const auto isRed = [](Pixel pixel) { return pixel.red > 240 && pixel.green < 20 && pixel.blue < 20; };
+    Point glyph;
+    for (double y = 900; y < 980 && glyph == Point{}; ++y) {
+        for (double x = 200; x < 520 && glyph == Point{}; ++x) {
+            const auto isWithin = [&](Point around) {
+                return isRed(shown(around + Point{-3, -3})) && isRed(shown(around + Point{3, 3})) &&
+                       isRed(shown(around + Point{-3, 3})) && isRed(shown(around + Point{3, -3}));
+            };
+            if (isWithin({x, y})) glyph = {x, y};
+        }
+    }
+    ASSERT_NE(glyph, Point{}) << "the score shows";
+    const Point smoke{100, 100}, ground{540, 340};
+    EXPECT_EQ(shown(ground), Pixel::from(Color::white())) << "the field shows";
+    for (const Point point : {smoke, ground, glyph}) {
+        EXPECT_LE(pixelDistance(colorAt(point), shown(point)), 2) << point.x << ", " << point.y;
+    }
+
+    click(ground);
+    display.type("!");
+    runUntil([] { return answer("tostring(var_1)") == "typed!"; });
+
+    engine().dispatch([] { GameRun::current()->end({GameOutcome::Kind::leftByBack}); });
+    runUntil([] { return !GameRun::current(); });
+    const Picture saved =
+        decodePicture(disk::readWhole(absolutePath(documentFile(funsP::iconFile(project.firstScene.folder)))));
+    ASSERT_TRUE(saved);
+    for (const Point point : {smoke, ground, glyph}) {
+        EXPECT_LE(pixelDistance(saved->at(int(point.x), int(point.y)), shown(point)), 2) << point.x << ", " << point.y;
+    }
 }
 
 }  // namespace

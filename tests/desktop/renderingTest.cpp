@@ -108,7 +108,7 @@ TEST_F(Rendering, AgreesWithTheRasteriser) {
     put<Image>({500, 1000}, smooth->picture(), false)->setScale(2);
 
     drawFrame();
-    const Bitmap expected = Stage::capture(*stage(), {0, 0, 720, 1280}, stage()->background());
+    const Bitmap expected = stage()->capture(*stage(), {0, 0, 720, 1280}, stage()->background());
     EXPECT_LT(differingShare(screenshot(), expected, 4), 0.0005);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/display/text.h"
 #include "platform/render/glyphs.h"
 #include "platform/render/painter.h"
+#include "platform/render/rasterizer.h"
 #include "platform/render/textLayout.h"
 #include "support/appTest.h"
 
@@ -111,7 +112,7 @@ TEST_F(Drawing, ACaptureShowsOneGroupAndSurvivesPng) {
     const auto group = stage()->add<Group>();
     addRect(*group, {10, 10, 20, 20}, red);
     addRect(*stage(), {0, 0, 100, 100}, blue);
-    const Picture saved = decodePicture(encodePng(Stage::capture(*group, {5, 5, 45, 35}, Color::white())));
+    const Picture saved = decodePicture(encodePng(stage()->capture(*group, {5, 5, 45, 35}, Color::white())));
     ASSERT_EQ(saved->width(), 40);
     EXPECT_THAT(saved->at(10, 10).color(), Looks(red));
     EXPECT_THAT(saved->at(30, 10).color(), Looks(Color::white()));
@@ -170,8 +171,8 @@ TEST_F(Drawing, OddPlacementsKeepAPictureWithinItsPixels) {
             group->add<Line>(zigzag, odd, green);  // a pen as wide as that
             DrawList list{.width = 720, .height = 1280};
             stage()->drawFrame(list);
-            EXPECT_LE(layersOf(list), 2 * Painter::windowLayers + 1) << name << " " << odd;
-            EXPECT_EQ(Stage::capture(*stage(), {96, 96, 160, 160}, Color::black()).width(), 64);
+            EXPECT_LE(layersOf(list), 2 * Pile::mostLayersKept + 1) << name << " " << odd;
+            EXPECT_EQ(stage()->capture(*stage(), {96, 96, 160, 160}, Color::black()).width(), 64);
             group->remove();
         }
     }
@@ -184,6 +185,35 @@ TEST_F(Drawing, APileOfScreenSizedPiecesIsDrawnWholeInTheWindow) {
     DrawList list{.width = 720, .height = 1280};
     stage()->drawFrame(list);
     EXPECT_EQ(list.quads.size(), pile);
+}
+
+// A storm of smoke covers the stage again and again, and loses its middle: the same middle in the window at any size,
+// in a colour sample and in a saved picture. All keep the ground, a sprite among the storm and the score above it.
+TEST_F(Drawing, EveryTargetLeavesOutTheSameMiddleOfAPile) {
+    const auto smoke = [] {
+        for (int i = 0; i < 75; ++i) addRect(*stage(), {0, 0, 720, 1280}, Color::black().withAlpha(0.03));
+    };
+    addRect(*stage(), {0, 0, 720, 1280}, Color::white());
+    smoke();
+    addRect(*stage(), {100, 100, 140, 140}, green);
+    smoke();
+    addRect(*stage(), {200, 100, 240, 140}, red);
+
+    const Point ground{50, 50}, sprite{120, 120}, score{220, 120};
+    EXPECT_THAT(at(score.x, score.y), Looks(red));
+    EXPECT_GT(at(sprite.x, sprite.y).green, at(ground.x, ground.y).green + 0.05);
+    EXPECT_GT(at(ground.x, ground.y).red, 0.1) << "the smoke is thinned out";
+    const Bitmap saved = stage()->capture(*stage(), {0, 0, 720, 1280}, Color::black());
+    for (const double width : {720, 540}) {
+        DrawList list{.width = int(width), .height = int(width / 720 * 1280)};
+        stage()->drawFrame(list);
+        const Bitmap window = rasterize(list);
+        for (const Point point : {ground, sprite, score}) {
+            const Point inWindow = point * (width / 720);
+            EXPECT_THAT(window.at(int(inWindow.x), int(inWindow.y)).color(), Looks(at(point.x, point.y))) << width;
+            EXPECT_THAT(saved.at(int(point.x), int(point.y)).color(), Looks(at(point.x, point.y)));
+        }
+    }
 }
 
 // A draw call costs where OpenGL runs on the processor, so a piece joins a like batch when nothing since lies under it.
@@ -227,7 +257,7 @@ TEST_F(Drawing, AFloodOfTextIsLaidOutOverSeveralFrames) {
     }
     const auto isComplete = [] {
         displayChanged = false;
-        Stage::capture(*stage(), {0, 0, 720, 1280}, Color::black());
+        stage()->capture(*stage(), {0, 0, 720, 1280}, Color::black());
         return !displayChanged;
     };
     EXPECT_FALSE(isComplete());

@@ -116,8 +116,8 @@ TEST_F(Particles, OddSettingsKeepAPictureWithinItsPixels) {
                 set(busy, odd);
                 const auto emitter = add(busy);
                 frames(3);
-                EXPECT_LE(layersOf(drawn()), 2 * Painter::windowLayers + 1) << name << " " << odd;
-                EXPECT_EQ(Stage::capture(*stage(), {268, 568, 332, 632}, Color::black()).width(), 64);
+                EXPECT_LE(layersOf(drawn()), 2 * Pile::mostLayersKept + 1) << name << " " << odd;
+                EXPECT_EQ(stage()->capture(*stage(), {268, 568, 332, 632}, Color::black()).width(), 64);
                 emitter->remove();
             }
         }

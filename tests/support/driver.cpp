@@ -168,7 +168,7 @@ Spot Driver::inView(const Ref<DisplayObject>& object) {
 
 Bitmap Driver::screenshot() {
     const Size size = stage()->contentSize();
-    return Stage::capture(*stage(), {0, 0, size.width, size.height}, stage()->background());
+    return stage()->capture(*stage(), {0, 0, size.width, size.height}, stage()->background());
 }
 
 void Driver::saveScreenshot(const std::string& absolutePath) {

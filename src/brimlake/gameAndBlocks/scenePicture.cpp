@@ -18,7 +18,7 @@ Box shownPart(const Group& game, const Box& screen) {
 void saveScenePicture(const Group& game, const std::string& scenePath, bool wholeScreen) {
     const Size size = stage()->contentSize();
     const Box screen{0, 0, size.width, size.height};
-    const Bitmap picture = Stage::capture(game, wholeScreen ? screen : shownPart(game, screen), Color::white());
+    const Bitmap picture = stage()->capture(game, wholeScreen ? screen : shownPart(game, screen), Color::white());
     disk::replaceFile(absolutePath(documentFile(funsP::iconFile(scenePath))), encodePng(picture), disk::Flush::later);
 }
 

@@ -44,12 +44,18 @@ void NativeView::draw(Painter& painter, const Placement& at) const {
     // No window system can place a control that is larger.
     constexpr double longestSide = 16384;
     const Box box = at.toPixels.map(anchoredBox(size()));
-    if (isDrawingWindow && box.overlaps(painter.clip()) && std::max(box.width(), box.height()) < longestSide) {
+    if (!isDrawingWindow) return drawStandIn(painter, at);
+
+    const auto hide = [this] { wanted_.reset(); };
+    if (box.overlaps(painter.clip()) && std::max(box.width(), box.height()) < longestSide) {
         wanted_ = NativePlacement{box, painter.clip(), at.toPixels.yScale(), at.alpha};
-        painter.noteNativeView(box, [this] { wanted_.reset(); });
+        painter.noteNativeView(box, hide);
     }
+    // Where the picture leaves out what shows of a control, the control takes no presses either: a control that the
+    // host shows floats above the picture, the others are drawn.
+    if (!isControlOnScreen()) return painter.drawWatched([&] { drawStandIn(painter, at); }, hide);
     drawStandIn(painter, at);
-    if (isControlOnScreen()) painter.drawOnTop([this, &painter, at] { drawAtRest(painter, at); });
+    painter.drawOnTop([this, &painter, at] { drawAtRest(painter, at); }, hide);
 }
 
 bool NativeView::isControlOnScreen() const {

@@ -29,17 +29,17 @@ void Stage::drawFrame(DrawList& list) {
     displayChanged = false;
     const Placement at{letterbox({double(list.width), double(list.height)})};
     const Box content{0, 0, contentSize().width, contentSize().height};
-    Painter painter(list, Painter::windowLayers, wireframe_);
+    Painter painter(list, at.toPixels.map(content), wireframe_);
     const Box whole = painter.clip();
     painter.setClip(at.toPixels.map(content));
 
     const bool hasBars = painter.clip() != whole && !wireframe_;
     list.background = hasBars ? Color::black() : background_;
-    if (hasBars) painter.fillBox(at, content, {background_, background_, background_, background_});
+    if (hasBars) painter.fillGround(at, content, background_);
 
     NativeView::beginFrame();
     paint(painter, at);
-    painter.drawFloating();
+    painter.finish();
     NativeView::endFrame();
 }
 
@@ -48,13 +48,14 @@ Color Stage::sampleColor(Point point) const {
     return capture(*this, {corner.x, corner.y, corner.x + 1, corner.y + 1}, background_).at(0, 0).color();
 }
 
-Bitmap Stage::capture(const DisplayObject& object, const Box& area, Color background) {
+Bitmap Stage::capture(const DisplayObject& object, const Box& area, Color background) const {
     constexpr double longestSide = 4096;
     const auto side = [&](double length) { return length >= 1 ? int(std::min(std::round(length), longestSide)) : 1; };
     DrawList list{.width = side(area.width()), .height = side(area.height()), .background = background};
-    Painter painter(list, Painter::pictureLayers);
     const Transform toArea{.tx = -area.left, .ty = -area.top};
+    Painter painter(list, toArea.map(Box{0, 0, contentSize().width, contentSize().height}));
     object.paint(painter, {object.parent() ? toArea * object.parent()->toStage() : toArea});
+    painter.finish();
     return rasterize(list);
 }
 

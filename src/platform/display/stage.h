@@ -32,7 +32,7 @@ public:
     Color sampleColor(Point point) const;
 
     // A picture of an area of the stage that shows `object` alone, one pixel a unit. Save it with `encodePng`.
-    static Bitmap capture(const DisplayObject& object, const Box& area, Color background);
+    Bitmap capture(const DisplayObject& object, const Box& area, Color background) const;
 
 private:
     Size portraitSize_;

@@ -99,7 +99,7 @@ void Text::draw(Painter& painter, const Placement& at) const {
     const Box ink = Box{0, 0, box.width(), box.height()}.grownBy(style_.size / 5);
     if (!corner.toPixels.map(ink).overlaps(painter.clip())) {
         setRaster({});
-        return;
+        return painter.passOver(corner, ink);
     }
 
     const double scale = std::max(corner.toPixels.xScale(), corner.toPixels.yScale());
@@ -117,7 +117,9 @@ void Text::draw(Painter& painter, const Placement& at) const {
     } else if (!isSharp) {
         displayChanged = true;
     }
-    if (raster_.picture) painter.picture(corner, raster_.box, raster_.picture, {.tint = color_, .smooth = true});
+    // A colour sample rasterises only what lies around its pixel, and counts the text as the window does.
+    if (raster_.picture)
+        painter.picture(corner, raster_.box, raster_.picture, {.tint = color_, .smooth = true, .whole = ink});
 }
 
 }  // namespace brimlake

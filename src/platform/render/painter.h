@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/render/drawList.h"
+#include "platform/render/pile.h"
 
 namespace brimlake {
 
@@ -22,29 +23,29 @@ struct PictureStyle {
     float desaturation = 0;
     bool smooth = false;
     Blend blend;
+    // Where the picture shows a part of something larger, such as a long text, the box of that whole: a colour sample
+    // draws less of it than the window, and both must count it alike.
+    std::optional<Box> whole;
 };
 
 class Painter {
 public:
-    // A game can ask for thousands of particles or pen strokes that each cover the whole target, and each costs its
-    // pixels, in a saved picture as in the window. Pieces that would cover the target more than so many times over
-    // stay undrawn, the last ones first. The window's bound is far above what a real scene piles up (10,000 clones
-    // of 48 units cover the stage 25 times); a saved picture is filled pixel by pixel while the player waits to
-    // leave, and loses the top of such a pile sooner.
-    static constexpr double windowLayers = 64;
-    static constexpr double pictureLayers = 16;
-
-    // Empties the list and keeps its size and background.
-    explicit Painter(DrawList& list, double mostLayers, bool wireframe = false);
+    // Empties the list and keeps its size and background. `stage` is where the content area lies in the list's pixels:
+    // how much of it each piece covers decides which pieces of a pile stay, alike in every target.
+    Painter(DrawList& list, const Box& stage, bool wireframe = false);
 
     // Corner colours run clockwise from the top left.
     void fillBox(const Placement& at, const Box& box, const std::array<Color, 4>& corners);
+    // The stage's own background, which no pile counts: a saved picture has it as the colour of its target.
+    void fillGround(const Placement& at, const Box& box, Color color);
     // An `outline` above 0 draws only a band of that width, centred on the edge.
     void roundedBox(const Placement& at, const Box& box, double radius, double outline, Color color);
     void picture(const Placement& at, const Box& box, const Picture& picture, const PictureStyle& style);
     // With round ends and joins.
     void polyline(const Placement& at, std::span<const Point> points, double width, Color color);
     void fillConvex(const Placement& at, std::span<const Point> corners, Color color);
+    // A piece that lies outside this target and is not drawn here, but counts as it does in every other.
+    void passOver(const Placement& at, const Box& box);
 
     // In pixels.
     const Box& clip() const { return clip_; }
@@ -54,35 +55,68 @@ public:
     // `hide` is called if `coverNativeViews` follows with an area that overlaps it.
     void noteNativeView(const Box& pixels, std::function<void()> hide);
     void coverNativeViews(const Box& pixels);
-    // What a native view shows in its control's place floats above the rest of the picture like the control:
-    // `draw` runs at `drawFloating`, within the clip that is set now.
-    void drawOnTop(std::function<void()> draw);
-    void drawFloating();
+    // Should the picture leave out any of what `draw` draws, `leftOut` is called at `finish`.
+    void drawWatched(const std::function<void()>& draw, std::function<void()> leftOut);
+    // What a native view shows in its control's place floats above the rest of the picture like the control: as
+    // `drawWatched`, but `draw` runs at `finish`, within the clip that is set now.
+    void drawOnTop(std::function<void()> draw, std::function<void()> leftOut);
+
+    // Draws what floats on top and fills the list with the pieces that stay.
+    void finish();
 
     // What the texts of this picture have cost so far, in bytes laid out.
     std::size_t textWork = 0;
 
 private:
-    void add(Shading shading, const Quad& quad, const Picture& picture = {}, bool smooth = false, Blend blend = {});
-    void addOutlineOf(const Quad& quad);
-    void append(Shading shading, const Quad& quad, const Picture& picture, bool smooth, Blend blend);
     // What a batch draws with, but for its clip.
     struct Kind {
-        Shading shading;
-        const Picture& picture;
-        bool smooth;
+        Shading shading = Shading::flat;
+        Picture picture;
+        bool smooth = false;
         Blend blend;
     };
-    std::optional<std::size_t> batchToJoin(const Kind& kind, const Box& extent) const;
+    // A piece within the target.
+    struct Piece {
+        Kind kind;
+        Box clip;
+        Quad quad;
+        Box extent;
+        std::size_t index;  // in the pile
+    };
+    struct Floating {
+        Box clip;
+        Box countedClip;
+        std::function<void()> draw;
+        std::function<void()> leftOut;
+    };
+    // Of the pieces in the pile.
+    struct Watch {
+        std::size_t first;
+        std::size_t end;
+        std::function<void()> leftOut;
+    };
+
+    // Without `layers`, the piece counts as what it covers.
+    void add(const Kind& kind, const Quad& quad, std::optional<double> layers = {});
+    void addOutlineOf(const Quad& quad);
+    void append(const Kind& kind, const Quad& quad, std::optional<double> layers);
+    double layersOf(const Quad& quad) const;
+    double layersOf(const Quad& quad, const Box& extent) const;
+    void addToList(const Piece& piece);
+    std::optional<std::size_t> batchToJoin(const Piece& piece) const;
 
     DrawList& list_;
     Box clip_;
+    Box countedArea_;  // the stage and the target together
+    Box countedClip_;  // the clip within that, which is the same in every target
+    double stagePixels_;
     bool wireframe_;
-    double budget_;  // in pixels visited
-    double cost_ = 0;
+    Pile pile_;
+    std::vector<Piece> waiting_;  // until it is known whether they stay
     std::vector<std::pair<Box, std::function<void()>>> nativeViews_;
-    std::vector<std::pair<Box, std::function<void()>>> floating_;  // with its clip
-    std::vector<Box> reaches_;                                     // of each batch's quads, unclipped
+    std::vector<Floating> floating_;
+    std::vector<Watch> watches_;
+    std::vector<Box> reaches_;  // of each batch's quads, unclipped
 };
 
 }  // namespace brimlake
