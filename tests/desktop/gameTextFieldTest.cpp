@@ -127,5 +127,44 @@ TEST_F(GameTextField, AFieldAndTheScoreShowOverAStormOfSmokeAndTheFieldTakesPres
     }
 }
 
+// A field in the middle of a pile of fields, each of which covers most of the screen, is left out of the picture
+// whole, and takes no presses either.
+TEST_F(GameTextField, AFieldLeftOutOfAPileTakesNoPresses) {
+    const auto bigFields = [](int count) {
+        return block("runLua", {text(fmt::format("local under = require('script.scenes').Scenes.select.cameraGroup "
+                                                 "for _ = 1, {} do "
+                                                 "local field = views.textField(under, 720, 1000) "
+                                                 "field:setBackground(true) field.y = 140 end",
+                                                 count))});
+    };
+    const Formula name = text("name");
+    project.variable(1, "typed");
+    project.variable(2, "made");
+    project.object("Form").script({
+        block("start"),
+        block("runLua", {text("display.rect(require('script.scenes').Scenes.select.cameraGroup, 720, 1280, "
+                              "{0.1, 0.3, 0.6, 1})")}),
+        bigFields(25),
+        block("createTextField", {name, pick("onOrOff", "off"), num(400), num(80), pick("globalVariable", 1)}),
+        block("setPositionTextField", {name, num(0), num(500)}),
+        block("valueTextField", {name, text("left out")}),
+        bigFields(70),
+        block("setVariable", {pick("globalVariable", 2), num(1)}),
+    });
+    startGame();
+    runUntil([] { return GameRun::current() && answer("tostring(var_2)") == "1"; });
+    for (int frame = 0; frame < 3; ++frame) drawFrame();
+
+    const Point field{540, 140};
+    const Bitmap window = screenshot();
+    const Point pixel = stage()->letterbox({double(window.width()), double(window.height())}).map(field);
+    EXPECT_NE(window.at(int(pixel.x), int(pixel.y)), Pixel::from(Color::white())) << "it is left out";
+    const std::string typed = answer("tostring(var_1)");
+    click(field);
+    display.type("!");
+    run(500);
+    EXPECT_EQ(answer("tostring(var_1)"), typed) << "it takes presses";
+}
+
 }  // namespace
 }  // namespace brimlake

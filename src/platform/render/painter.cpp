@@ -187,7 +187,9 @@ void Painter::noteNativeView(const Box& pixels, std::function<void()> hide) {
 
 void Painter::drawWatched(const std::function<void()>& draw, std::function<void()> leftOut) {
     const std::size_t first = pile_.size();
+    ++watching_;
     draw();
+    --watching_;
     watches_.push_back({first, pile_.size(), std::move(leftOut)});
 }
 
@@ -205,13 +207,15 @@ void Painter::finish() {
     clip_ = clip;
     countedClip_ = countedClip;
 
-    const std::vector<bool> kept = pile_.kept();
-    for (const Piece& piece : waiting_) {
-        if (kept[piece.index]) addToList(piece);
-    }
+    std::vector<bool> kept = pile_.kept();
     const auto at = [&](std::size_t index) { return kept.begin() + static_cast<std::ptrdiff_t>(index); };
     for (const Watch& watch : watches_) {
-        if (std::find(at(watch.first), at(watch.end), false) != at(watch.end)) watch.leftOut();
+        if (std::find(at(watch.first), at(watch.end), false) == at(watch.end)) continue;
+        std::fill(at(watch.first), at(watch.end), false);
+        watch.leftOut();
+    }
+    for (const Piece& piece : waiting_) {
+        if (kept[piece.index]) addToList(piece);
     }
 }
 
@@ -250,7 +254,7 @@ double Painter::layersOf(const Quad& quad, const Box& extent) const {
     return std::min(area, seen.width() * seen.height()) / stagePixels_;
 }
 
-// A piece waits for the end of the picture, unless it is sure to stay and none waits before it.
+// A piece waits for the end of the picture, unless it is sure to stay, none waits before it and it is not watched.
 void Painter::append(const Kind& kind, const Quad& quad, std::optional<double> layers) {
     const std::optional<Box> extent = extentOf(quad);
     if (!extent) return;
@@ -260,7 +264,7 @@ void Painter::append(const Kind& kind, const Quad& quad, std::optional<double> l
     const bool stays = pile_.add(cover);
     if (!isSeen) return;
     const Piece piece{kind, clip_, quad, *extent, pile_.size() - 1};
-    if (stays && waiting_.empty()) return addToList(piece);
+    if (stays && waiting_.empty() && watching_ == 0) return addToList(piece);
     waiting_.push_back(piece);
 }
 

@@ -55,7 +55,7 @@ public:
     // `hide` is called if `coverNativeViews` follows with an area that overlaps it.
     void noteNativeView(const Box& pixels, std::function<void()> hide);
     void coverNativeViews(const Box& pixels);
-    // Should the picture leave out any of what `draw` draws, `leftOut` is called at `finish`.
+    // Should the picture leave out any of what `draw` draws, it leaves out all of it and calls `leftOut` at `finish`.
     void drawWatched(const std::function<void()>& draw, std::function<void()> leftOut);
     // What a native view shows in its control's place floats above the rest of the picture like the control: as
     // `drawWatched`, but `draw` runs at `finish`, within the clip that is set now.
@@ -116,6 +116,7 @@ private:
     std::vector<std::pair<Box, std::function<void()>>> nativeViews_;
     std::vector<Floating> floating_;
     std::vector<Watch> watches_;
+    int watching_ = 0;          // how many `drawWatched` are under way
     std::vector<Box> reaches_;  // of each batch's quads, unclipped
 };
 
