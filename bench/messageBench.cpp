@@ -15,13 +15,24 @@
 namespace brimlake {
 namespace {
 
-constexpr int receivingObjects = 5;
-constexpr int clonesOfEach = 11;
-constexpr int receivers = receivingObjects * (1 + clonesOfEach);
-constexpr int messagesAFrame = 50;
-constexpr double mostTimesTheFloor = 1.5;
-// What 2,000 moving clones and 500 falling circles may take: as much for thousands of scripts begun and run.
+// Receivers of one message, each sent many times a frame, so that every frame starts thousands of threads before any
+// of them runs.
+struct FanOut {
+    int objects;
+    int clonesOfEach;
+    int messagesAFrame;
+    // The most that ours may take over the hand-written floor.
+    double mostTimesTheFloor;
+
+    int receivers() const { return objects * (1 + clonesOfEach); }
+};
+
+constexpr FanOut fewReceivers = {5, 11, 50, 1.5};
+// Far more threads a frame than coroutines that wait among the spares.
+constexpr FanOut manyReceivers = {20, 24, 40, 1.0};
+// What 2,000 moving clones and 500 falling circles may take in a frame: as much for 3,000 scripts begun and run.
 constexpr double mostMsAFrame = 3;
+constexpr double mostMsAThread = mostMsAFrame / 3000;
 constexpr int touchingClones = 200;
 
 // A game that has failed, or has done nothing, would measure very well.
@@ -31,20 +42,20 @@ void require(const std::string& condition) {
     if (const auto error = GameRun::current()->lua().run(check, "check")) throw std::runtime_error(*error);
 }
 
-// The background sends the message 50 times a frame; each of five objects and its eleven clones counts it.
-void buildReceivers() {
+// The background sends the message many times a frame; each object and each of its clones counts it.
+void buildReceivers(const FanOut& fanOut) {
     const ProjectBuilder project;
     project.variable(1, "received");
     project.variable(2, "message");
     project.firstScene.function(1, "ping");
     project.background().script({block("start"), block("wait", {num(0.1)}), block("cycleForever"),
-                                 block("for", {num(1), num(messagesAFrame), pick("globalVariable", 2)}),
+                                 block("for", {num(1), num(fanOut.messagesAFrame), pick("globalVariable", 2)}),
                                  block("broadcastFunctionAndWait", {pick("function", 1)}), block("endFor"),
                                  block("endCycleForever")});
-    for (int object = 0; object < receivingObjects; ++object) {
+    for (int object = 0; object < fanOut.objects; ++object) {
         project.object("Receiver")
             .image("receiver", 8, 8)
-            .script({block("start"), block("repeat", {num(clonesOfEach)}), block("clone", {pick("objects")}),
+            .script({block("start"), block("repeat", {num(fanOut.clonesOfEach)}), block("clone", {pick("objects")}),
                      block("endRepeat"), block("function", {pick("function", 1)}),
                      block("editVariable", {pick("globalVariable", 1), num(1)})});
     }
@@ -92,6 +103,27 @@ void buildTouchingClones() {
                  block("collision", {pick("objects")}), block("editVariable", {pick("globalVariable", 1), num(1)})});
 }
 
+// The ratio is the median of those of the turns.
+void measureFanOut(const FanOut& fanOut) {
+    HeadlessApp driver;
+    buildReceivers(fanOut);
+    engine().dispatch([] { scene_run_game([] {}); });
+    driver.frames(30);
+    require(fmt::format("#scene.objects.object_2.clones == {} and var_1 > 0", fanOut.clonesOfEach));
+    GameRun::current()->lua().run("var_1 = 0", "reset");
+    HandWrittenLua floor(fmt::format(handWrittenReceivers, fanOut.receivers(), fanOut.messagesAFrame));
+
+    constexpr int turns = 6, framesATurn = 50;
+    const auto [ours, floors, ratios] = takeTurns(driver, floor, turns, framesATurn);
+    require(fmt::format("var_1 == {}", turns * framesATurn * fanOut.messagesAFrame * fanOut.receivers()));
+    const std::string figure =
+        fmt::format("a message to {} objects and clones, {} times a frame", fanOut.receivers(), fanOut.messagesAFrame);
+    const double threads = fanOut.messagesAFrame * fanOut.receivers();
+    report(figure, median(ours), atMost(mostMsAThread * threads, "ms"));
+    report(figure + ", hand-written", median(floors), atLeast(0, "ms"));
+    report(figure + ", ours over hand-written", median(ratios), atMost(fanOut.mostTimesTheFloor, "×"));
+}
+
 }  // namespace
 
 BENCHMARK(touchingClones) {
@@ -105,24 +137,12 @@ BENCHMARK(touchingClones) {
     report(fmt::format("{} bouncing clones that touch, a frame", touchingClones), ms, atMost(mostMsAFrame, "ms"));
 }
 
-// The ratio is the median of those of the turns.
 BENCHMARK(messageToManyReceivers) {
-    HeadlessApp driver;
-    buildReceivers();
-    engine().dispatch([] { scene_run_game([] {}); });
-    driver.frames(30);
-    require(fmt::format("#scene.objects.object_2.clones == {} and var_1 > 0", clonesOfEach));
-    GameRun::current()->lua().run("var_1 = 0", "reset");
-    HandWrittenLua floor(fmt::format(handWrittenReceivers, receivers, messagesAFrame));
+    measureFanOut(fewReceivers);
+}
 
-    constexpr int turns = 6, framesATurn = 50;
-    const auto [ours, floors, ratios] = takeTurns(driver, floor, turns, framesATurn);
-    require(fmt::format("var_1 == {}", turns * framesATurn * messagesAFrame * receivers));
-    const std::string figure =
-        fmt::format("a message to {} objects and clones, {} times a frame", receivers, messagesAFrame);
-    report(figure, median(ours), atMost(mostMsAFrame, "ms"));
-    report(figure + ", hand-written", median(floors), atLeast(0, "ms"));
-    report(figure + ", ours over hand-written", median(ratios), atMost(mostTimesTheFloor, "×"));
+BENCHMARK(messageToThousandsOfReceivers) {
+    measureFanOut(manyReceivers);
 }
 
 }  // namespace brimlake
