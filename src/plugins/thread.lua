@@ -18,9 +18,10 @@ local running = false
 -- A task is a short array rather than a record, as the tick reads every task of the list each frame: a short array
 -- lies in the task's own block of memory, where named fields would lie in a second block elsewhere, and with thousands
 -- of clones that second block was what the tick waited for most. A field that a task does not use is false.
--- A thread has a coroutine, a target and, until its first resume, its body where a timer has its action. A loop for
--- ever whose passes the tick calls has a pass and a target instead. A timer has an action, a period, the time when it
--- is next due, how many times it is still to fire and what it gives its action.
+-- A thread has a target and, until its first resume, `true` for its coroutine and its body where a timer has its
+-- action; from then on it has a coroutine. A loop for ever whose passes the tick calls has a pass and a target instead.
+-- A timer has an action, a period, the time when it is next due, how many times it is still to fire and what it gives
+-- its action.
 local CO, TARGET, IS_OVER, PASS, ACTION, PERIOD, DUE, TIMES, FIRST, SECOND, THIRD = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11
 local BODY = ACTION
 
@@ -54,7 +55,9 @@ local finished = {}
 
 -- Threads take turns in coroutines that run one body after another, so that starting one makes no closure, which the
 -- compiler cannot take, and mostly no coroutine either: one whose body has returned waits among the spares for the
--- next, and lets go of the body and the target meanwhile.
+-- next, and lets go of the body and the target meanwhile. A thread takes its coroutine only when it first runs, by
+-- which time most of those that ran before it in the tick have given theirs back: so a message that reaches thousands
+-- of receivers, many times before any of them runs, still runs on a handful of coroutines.
 local function runBodies(body, target)
     while true do
         body(target)
@@ -63,7 +66,7 @@ local function runBodies(body, target)
     end
 end
 
--- Enough for a message to every one of thousands of clones, at about half a kilobyte each.
+-- Enough for thousands of threads that end in one tick, at about half a kilobyte each.
 local mostSpares = 4096
 local spares, spareCount = {}, 0
 
@@ -101,14 +104,14 @@ end
 -- target exists. A task that runs `thread.forever` may lose its coroutine: then the tick calls its `pass` itself.
 -- It answers nothing, as its task may serve another thread once this one is over.
 function thread.start(body, target)
-    local list, co = target.scene.threads, coroutineForABody()
+    local list = target.scene.threads
     local task
     if spareTaskCount == 0 then
-        task = {co, target, false, false, body}
+        task = {true, target, false, false, body}
     else
         task = spareTasks[spareTaskCount]
         spareTasks[spareTaskCount], spareTaskCount = nil, spareTaskCount - 1
-        task[CO], task[TARGET], task[IS_OVER], task[BODY] = co, target, false, body
+        task[CO], task[TARGET], task[IS_OVER], task[BODY] = true, target, false, body
     end
     list[#list + 1] = task
 end
@@ -155,18 +158,17 @@ function thread.forever(target, pass)
 end
 
 local function resumeThread(task)
-    local co, target = task[CO], task[TARGET]
+    local target = task[TARGET]
     if not target.x then
         task[IS_OVER] = true
-        -- A coroutine that has not begun the body is as good as new.
-        if task[BODY] then spare(co) end
         return
     end
     running = task
-    local body = task[BODY]
+    local body, co = task[BODY], task[CO]
     local succeeded, message
     if body then
-        task[BODY] = false
+        co = coroutineForABody()
+        task[CO], task[BODY] = co, false
         succeeded, message = resume(co, body, target)
     else
         succeeded, message = resume(co, target)
