@@ -33,8 +33,10 @@ end
 thread.guard = utils.isSim and function(...) report(pcall(...)) end or pcall
 local guard = thread.guard
 
+-- A list keeps its length in `count`: the length operator would search the list's array at every start, and with
+-- thousands of threads started in a frame those searches took a fifth of the frame.
 function thread.newList()
-    return {pausedMs = 0, pausedAt = now()}
+    return {pausedMs = 0, pausedAt = now(), count = 0}
 end
 
 thread.timers = thread.newList()
@@ -113,7 +115,8 @@ function thread.start(body, target)
         spareTasks[spareTaskCount], spareTaskCount = nil, spareTaskCount - 1
         task[CO], task[TARGET], task[IS_OVER], task[BODY] = true, target, false, body
     end
-    list[#list + 1] = task
+    local count = list.count + 1
+    list[count], list.count = task, count
 end
 
 -- The action is called with `first`, `second` and `third`, so that a timer for an object needs no closure of its own.
@@ -121,7 +124,8 @@ function thread.every(list, ms, action, times, first, second, third)
     local task = {false, false, false, false, action, ms + 0, clockOf(list) + ms, (times or 1 / 0) + 0, first, second,
                   third}
     task[IS_OVER] = task[TIMES] < 1 or task[TIMES] ~= task[TIMES]
-    list[#list + 1] = task
+    local count = list.count + 1
+    list[count], list.count = task, count
     return task
 end
 
@@ -246,7 +250,7 @@ end
 
 local function dropFinished(list)
     local kept = 0
-    for index = 1, #list do
+    for index = 1, list.count do
         local task = list[index]
         list[index] = nil
         if not task[IS_OVER] then
@@ -256,12 +260,13 @@ local function dropFinished(list)
             spareTask(task)
         end
     end
+    list.count = kept
 end
 
 local function tickList()
     local list = thread.timers
     local time, anyOver = clockOf(list), false
-    local index, last = 1, #list
+    local index, last = 1, list.count
     while index <= last do
         local task = list[index]
         if task[CO] or not task[PASS] then
