@@ -87,15 +87,17 @@ local function coroutineForABody()
 end
 
 -- The tasks of threads that are over, which nothing refers to once they have left their list: starting a thread in one
--- of them leaves the collector and the allocator nothing to do.
+-- of them leaves the collector and the allocator nothing to do. A task is about a hundred bytes: so there are enough
+-- for frames that start some thirty thousand threads each, in at most three megabytes.
 local spareTasks, spareTaskCount = {}, 0
+local mostSpareTasks = 32768
 
 local function isThread(task)
     return task[TARGET] and not task[PASS]
 end
 
 local function spareTask(task)
-    if spareTaskCount < mostSpares then
+    if spareTaskCount < mostSpareTasks then
         task[CO], task[TARGET] = false, false
         spareTaskCount = spareTaskCount + 1
         spareTasks[spareTaskCount] = task
