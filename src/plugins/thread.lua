@@ -96,9 +96,11 @@ local function isThread(task)
     return task[TARGET] and not task[PASS]
 end
 
+-- A spare task keeps nothing of the thread that had it, such as the body of a thread whose target was gone before its
+-- first resume: that would keep the body's scene and its objects alive after the scene has been deleted.
 local function spareTask(task)
     if spareTaskCount < mostSpareTasks then
-        task[CO], task[TARGET] = false, false
+        task[CO], task[TARGET], task[BODY] = false, false, false
         spareTaskCount = spareTaskCount + 1
         spareTasks[spareTaskCount] = task
     end
@@ -217,6 +219,8 @@ local function runPasses(list, index, last)
             if list ~= thread.timers then break end
             index = index + 1
         end
+        -- The runner waits with no list, which might be that of a scene that is deleted meanwhile.
+        list = nil -- luacheck: ignore 311
         list, index, last = yield(passesDone, index, anyOver)
     end
 end

@@ -109,6 +109,24 @@ TEST_F(Events, EachOccurrenceHasAThreadOfItsOwnAndLeavesNothingBehind) {
     EXPECT_LT(liveBytes(), before + 30'000);
 }
 
+// The threads that ran in a scene hold on to nothing of it once they are over: not those whose clones were deleted
+// before their turn, and not the loop for ever that ran last, though the next scene starts few threads of its own.
+TEST_F(Events, ADeletedSceneLeavesNothingOfItselfInTheThreadsThatRanThere) {
+    project.firstScene.function(1, "ping");
+    project.scene("Second").background().script({block("start"), block("deleteScene", {pick("scenes", 1)})});
+    play({block("start"), block("repeat", {num(5)}), block("clone", {pick("objects")}), block("endRepeat"),
+          block("wait", {num(0.2)}), block("broadcastFunctionAndWait", {pick("function", 1)}),
+          block("deleteAllClones", {pick("objects")}), block("wait", {num(0.1)}),
+          block("runScene", {pick("scenes", 2)}), block("function", {pick("function", 1)}), addTo(2), block("start"),
+          block("cycleForever"), addTo(3), block("endCycleForever")})
+        .frames(1);
+    lua("(function() watched = setmetatable({scene}, {__mode = 'v'}) end)()");
+    wait(500);
+    ASSERT_EQ(lua("require('script.scenes').Scenes[1] == nil and var_2"), "1");
+    lua("collectgarbage()");
+    EXPECT_EQ(lua("watched[1]"), "nil");
+}
+
 TEST_F(Events, ClonesStartTwoFramesLaterWithTheLooksButNotTheVariablesOfTheirSource) {
     hero.variable(1, "own").image("second", 40, 20);
     play({block("start"), block("setVariable", {pick("localVariable", 1), num(5)}), block("nextImage"),
