@@ -27,8 +27,9 @@ struct FanOut {
     int receivers() const { return objects * (1 + clonesOfEach); }
 };
 
+// 3,000 threads a frame.
 constexpr FanOut fewReceivers = {5, 11, 50, 1.5};
-// Far more threads a frame than coroutines that wait among the spares.
+// 20,000 threads a frame, which must cost no more than as many coroutines made afresh.
 constexpr FanOut manyReceivers = {20, 24, 40, 1.0};
 // What 2,000 moving clones and 500 falling circles may take in a frame: as much for 3,000 scripts begun and run.
 constexpr double mostMsAFrame = 3;
