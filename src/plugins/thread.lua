@@ -255,10 +255,9 @@ local function fireIfDue(task, time)
 end
 
 local function dropFinished(list)
-    local kept = 0
-    for index = 1, list.count do
+    local kept, count = 0, list.count
+    for index = 1, count do
         local task = list[index]
-        list[index] = nil
         if not task[IS_OVER] then
             kept = kept + 1
             list[kept] = task
@@ -266,6 +265,7 @@ local function dropFinished(list)
             spareTask(task)
         end
     end
+    for index = kept + 1, count do list[index] = nil end
     list.count = kept
 end
 
