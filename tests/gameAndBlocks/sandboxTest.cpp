@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "brimlake/gameAndBlocks/gameRun.h"
@@ -298,6 +300,23 @@ TEST_F(Sandbox, ManyShortCallsInARowCountAsOneLongOne) {
     testHost.wantsOut = true;
     frames(2);
     EXPECT_EQ(reopened, 1);
+}
+
+// The watchdog's signal is for Lua alone: a wait of the program's own between frames, which no restart flag resumes,
+// runs its full time.
+TEST_F(Sandbox, TheWatchdogCutsNoWaitBetweenFramesShort) {
+    // Each frame keeps Lua busy across the watchdog's period now and then, so that it has cause to signal.
+    run({block("cycleForever"), runLua("local deadline = os.clock() + 0.01 while os.clock() < deadline do end"),
+         block("endCycleForever")});
+    constexpr int frameCount = 60;
+    constexpr timespec betweenFrames{0, 16'000'000};
+    int cutShort = 0;
+    for (int frame = 0; frame < frameCount; ++frame) {
+        frames(1);
+        if (nanosleep(&betweenFrames, nullptr) != 0 && errno == EINTR) ++cutShort;
+    }
+    EXPECT_EQ(cutShort, 0);
+    EXPECT_TRUE(isPlaying());
 }
 
 TEST_F(Sandbox, MemoryOutsideTheInterpreterIsCappedToo) {
