@@ -4,6 +4,8 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <lua.hpp>
+#include <random>
 
 #include "brimlake/gameAndBlocks/gameRun.h"
 #include "brimlake/gameAndBlocks/lua/luaText.h"
@@ -266,6 +268,59 @@ INSTANTIATE_TEST_SUITE_P(
                              "plugins.utf8.sub(s, -2)"},
                     LongCall{"utf8Position", "s = string.rep('ё', 2^27)", "plugins.utf8.gsub(s, 'ё()$', '')"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A plain find goes through the text at up to a few milliseconds a megabyte, in one call of C, so the stop comes
+// between its pieces and not once it is over.
+TEST_F(Sandbox, APlainFindIsStoppedInTheMiddle) {
+    bool isFinding = false;
+    std::vector<std::string> stoppedIn;
+    std::optional<LuaState> lua;
+    lua.emplace(LuaLimits{.liveBytes = 512 << 20, .shouldStop = [&](double) {
+                              if (!isFinding) return false;
+                              lua_Debug running{};
+                              lua_getstack(lua->current().raw(), 0, &running);
+                              lua_getinfo(lua->current().raw(), "S", &running);
+                              stoppedIn.emplace_back(running.what);
+                              return true;
+                          }});
+    lua->library("_G").function("beginFinding", [&] { isFinding = true; });
+    EXPECT_THAT(lua->run("local text, wanted = ('a'):rep(2^27), ('a'):rep(249) .. 'b' "
+                         "beginFinding() text:find(wanted, 1, true)",
+                         "find"),
+                testing::Optional(HasSubstr("stopped")));
+    EXPECT_THAT(stoppedIn, testing::ElementsAre("C"));
+}
+
+// The pieces overlap, so that a text found across the seam between two is found where a single search finds it.
+TEST_F(Sandbox, APlainFindInPiecesFindsWhatOneSearchFinds) {
+    constexpr std::size_t pieceBytes = 1 << 20;
+    std::mt19937 random(7);
+    std::string text(2 * pieceBytes + 4096, 'a');
+    for (char& letter : text) letter = "ab"[random() % 2];
+    play();
+    GameRun::current()->lua().library("_G").value("text", text);
+    for (int trial = 0; trial < 300; ++trial) {
+        const std::size_t length = 1 + random() % 40;
+        // Mostly across or near a seam, where a fault would be.
+        const std::size_t seam = pieceBytes * (1 + random() % 2);
+        const std::size_t at = trial % 3 == 0 ? random() % (text.size() - length) : seam - random() % (length + 8);
+        const std::string wanted = trial % 5 == 0 ? std::string(length, 'b') + "c" : text.substr(at, length);
+        const std::size_t from = trial % 2 == 0 ? 0 : at - std::min<std::size_t>(at, random() % 3 * pieceBytes / 2);
+        const std::size_t found = std::string_view(text).find(wanted, from);
+        const std::string expected = found == std::string::npos
+                                         ? "nil"
+                                         : std::to_string(found + 1) + "|" + std::to_string(found + wanted.size());
+        EXPECT_EQ(results("text:find('" + wanted + "', " + std::to_string(from + 1) + ", true)"), expected)
+            << wanted << " from " << from;
+    }
+}
+
+// A piece is as long as what is sought at least, so that is bounded too.
+TEST_F(Sandbox, APlainFindRefusesToSeekMoreThanSixteenMegabytes) {
+    play();
+    EXPECT_EQ(results("(('a'):rep(2^24 + 1)):find(('a'):rep(2^24), 2, true)"), "2|16777217");
+    EXPECT_EQ(results("(('a'):rep(2^24 + 1)):find(('a'):rep(2^24 + 1), 1, true)"), "error");
+}
 
 TEST_F(Sandbox, NoTrickOutlastsTheStop) {
     const char* tricks[] = {

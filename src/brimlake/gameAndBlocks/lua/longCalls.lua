@@ -1,7 +1,8 @@
 -- Library calls that work through a whole text or list in one call of C, where the watchdog cannot stop them: each
--- either goes in pieces with a rest between them or refuses what would take long. The rest need nothing: unpack,
--- string.byte and string.char stop at the stack's limit, and tonumber, string.sub, plain finds, `..` and a whole
--- collection of garbage go at the speed of memory, about half a second for the most that fits under the cap.
+-- either goes in pieces with a rest between them or refuses what would take long. Plain finds go in pieces too, in
+-- sandbox.cpp. The rest need nothing: unpack, string.byte and string.char stop at the stack's limit, and tonumber,
+-- string.sub, `..` and a whole collection of garbage go at the speed of memory, about half a second for the most that
+-- fits under the cap.
 -- Like sandbox.lua, which hands it `wholePart`, it uses locals only.
 local wholePart, rest = ...
 

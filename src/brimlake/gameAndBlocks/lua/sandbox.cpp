@@ -17,6 +17,8 @@ namespace brimlake {
 namespace {
 
 constexpr std::size_t compiledBetweenCheckpoints = 4096;
+constexpr std::size_t searchedBetweenCheckpoints = 1 << 20;
+constexpr std::size_t longestPlainSought = 16 << 20;
 // What a script compiles is copied outside the capped memory first.
 constexpr std::size_t longestLoadedText = 16 << 20;
 
@@ -94,11 +96,24 @@ private:
         return unit_ == Pattern::Unit::byte ? text.size() : utf8::length(text, pause_);
     }
 
-    static int findPlain(LuaStack stack, std::string_view text, std::string_view wanted, std::size_t from) {
-        const void* found = memmem(text.data() + from, text.size() - from, wanted.data(), wanted.size());
-        if (!found) return stack.push(LuaValue());
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
-        return stack.push(std::tuple(at + 1, at + wanted.size()));
+    // memmem goes through a text at up to a few milliseconds a megabyte, so a long one is searched in pieces that
+    // overlap by the text sought less a byte, with a checkpoint between them. A piece is at least as long as what is
+    // sought, which is why that is bounded too.
+    int findPlain(LuaStack stack, std::string_view text, std::string_view wanted, std::size_t from) const {
+        if (wanted.size() > longestPlainSought) {
+            throw std::runtime_error("bad argument #2 to 'find' (the text to find is longer than " +
+                                     std::to_string(longestPlainSought >> 20) + " MB)");
+        }
+        const std::size_t piece = std::max(searchedBetweenCheckpoints, wanted.size());
+        for (std::size_t at = from; at + wanted.size() <= text.size(); at += piece) {
+            if (at != from) pause_();
+            const std::string_view window = text.substr(at, piece + wanted.size() - 1);
+            if (const void* found = memmem(window.data(), window.size(), wanted.data(), wanted.size())) {
+                const auto first = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+                return stack.push(std::tuple(first + 1, first + wanted.size()));
+            }
+        }
+        return stack.push(LuaValue());
     }
 
     Pattern::Unit unit_;
