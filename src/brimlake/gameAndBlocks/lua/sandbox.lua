@@ -4,6 +4,7 @@ local loadModule, printLine, findCharacters, rest = ...
 local error, pcall, select, tostring, type, loadstring = error, pcall, select, tostring, type, loadstring
 local rawget, rawset = rawget, rawset
 local concat, insert, sort = table.concat, table.insert, table.sort
+local foreachi = table.foreachi -- luacheck: ignore 143
 local find, sub = string.find, string.sub
 local create, resumeAtOnce = coroutine.create, coroutine.resume
 local floor, ceil, min, max, log = math.floor, math.ceil, math.min, math.max, math.log
@@ -14,8 +15,9 @@ local random = math.random
 dofile, loadfile, newproxy, string.dump = nil, nil, nil, nil
 os = {time = os.time, date = os.date, clock = os.clock, difftime = os.difftime}
 
--- Compiled code runs no hooks. So every loop of ours that could go on for long without calling C calls this each pass,
--- and now and then it calls C. Our modules get it as their argument, where no game can change it before they do.
+-- Compiled code runs no hooks. So every loop of ours over a game's data calls this each pass, even one that calls C,
+-- which a game may have replaced with a function that the compiler takes, and now and then it calls C. Our modules get
+-- it as their argument, where no game can change it before they do.
 local passesBetweenRests, passes = 16384, 0
 
 local function checkIn()
@@ -37,6 +39,7 @@ end
 function load(reader, name)
     local pieces = {}
     for piece in reader do
+        checkIn()
         if piece == "" then break end
         pieces[#pieces + 1] = piece
     end
@@ -121,6 +124,19 @@ function table.insert(list, ...)
     end
     rawset(list, position, value)
 end
+
+-- The interpreter writes this in Lua, where it runs compiled and so never lets the hook in.
+function table.foreachi(list, action)
+    if type(list) ~= "table" or type(action) ~= "function" then return foreachi(list, action) end
+    for index = 1, #list do
+        checkIn()
+        local answer = action(index, list[index])
+        if answer ~= nil then return answer end
+    end
+end
+
+-- Lua 5.1 has none, and the interpreter's runs compiled over any range that it is given.
+table.move = nil
 
 
 local function capturesOf(text, first, last, ...)

@@ -70,7 +70,10 @@ end
 
 function brimlakeFuns.getCountTouch()
     local count = 0
-    for _ in pairs(globalConstants.isTouchsId) do count = count + 1 end
+    for _ in pairs(globalConstants.isTouchsId) do
+        checkIn()
+        count = count + 1
+    end
     return count
 end
 

@@ -1,4 +1,5 @@
 -- Event handlers and the ways an event reaches them. A scene object holds the handlers, and its clones share them.
+local checkIn = ...
 local thread = require("plugins.thread")
 
 local events = {}
@@ -25,6 +26,7 @@ end
 function events.clonesOf(object)
     local clones, kept = object.clones, 0
     for index = 1, #clones do
+        checkIn()
         local clone = clones[index]
         clones[index] = nil
         if clone.x then
@@ -36,13 +38,20 @@ function events.clonesOf(object)
 end
 
 function events.fire(target, name, subject)
-    for _, handler in ipairs(target.parent_obj.handlers[name] or none) do start(handler, target, subject) end
+    for _, handler in ipairs(target.parent_obj.handlers[name] or none) do
+        checkIn()
+        start(handler, target, subject)
+    end
 end
 
 local function fireFamily(object, name, subject, includesObject)
     for _, handler in ipairs(object.handlers[name] or none) do
+        checkIn()
         if includesObject then start(handler, object, subject) end
-        for _, clone in ipairs(events.clonesOf(object)) do start(handler, clone, subject) end
+        for _, clone in ipairs(events.clonesOf(object)) do
+            checkIn()
+            start(handler, clone, subject)
+        end
     end
 end
 
@@ -55,7 +64,10 @@ function events.fireWithClones(object, name)
 end
 
 function events.fanOut(scene, name, subject)
-    for _, object in ipairs(scene.objectList) do fireFamily(object, name, subject, true) end
+    for _, object in ipairs(scene.objectList) do
+        checkIn()
+        fireFamily(object, name, subject, true)
+    end
 end
 
 -- Several clones of one object may touch the target at once, so the mark counts them.

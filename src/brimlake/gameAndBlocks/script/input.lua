@@ -1,4 +1,5 @@
 -- Turns touches, keys and the mouse into events of the scene on show, and keeps the touch state that formulas read.
+local checkIn = ...
 local events = require("script.events")
 local scenes = require("script.scenes")
 
@@ -52,6 +53,7 @@ end
 
 local function isHeld(target)
     for _, other in pairs(touched) do
+        checkIn()
         if other == target then return true end
     end
 end

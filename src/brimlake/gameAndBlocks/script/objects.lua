@@ -1,12 +1,19 @@
 -- Sets up the objects of a scene.
+local checkIn = ...
 local events = require("script.events")
 local touchObject = require("script.input").touchObject
 
 local objects = {}
 
 function objects.resetData(owner, variableNames, arrayNames)
-    for _, name in ipairs(variableNames) do owner[name] = 0 end
-    for _, name in ipairs(arrayNames) do owner[name] = {} end
+    for _, name in ipairs(variableNames) do
+        checkIn()
+        owner[name] = 0
+    end
+    for _, name in ipairs(arrayNames) do
+        checkIn()
+        owner[name] = {}
+    end
 end
 
 -- What a scene object and a clone have in common.

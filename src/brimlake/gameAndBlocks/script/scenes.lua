@@ -1,5 +1,6 @@
 -- The scenes of a running game. One is on show; those that were left stay as they were, hidden and paused, until they
 -- are continued or deleted.
+local checkIn = ...
 local thread = require("plugins.thread")
 local events = require("script.events")
 
@@ -17,7 +18,10 @@ function scenes.on(moment, action)
 end
 
 local function announce(moment, scene)
-    for _, action in ipairs(listeners[moment]) do thread.guard(action, scene) end
+    for _, action in ipairs(listeners[moment]) do
+        checkIn()
+        thread.guard(action, scene)
+    end
 end
 
 local Scene = {}
@@ -33,8 +37,12 @@ end
 
 function Scene:each(action)
     for _, object in ipairs(self.objectList) do
+        checkIn()
         if object.x then action(object) end
-        for _, clone in ipairs(events.clonesOf(object)) do action(clone) end
+        for _, clone in ipairs(events.clonesOf(object)) do
+            checkIn()
+            action(clone)
+        end
     end
 end
 
@@ -91,6 +99,7 @@ end
 local function saveLastRunStates(scene)
     local states = {}
     for _, object in ipairs(scene.objectList) do
+        checkIn()
         if object.x then
             states[#states + 1] = {
                 id = object.idObject, size = object.property_size / 100, rotation = object.rotation,

@@ -1,4 +1,5 @@
 -- Edits of arrays. Positions count from 1, and one past the end appends.
+local checkIn = ...
 local arrays = {}
 
 local function isWithin(list, position)
@@ -17,7 +18,10 @@ end
 function arrays.column(text, number)
     assert(type(text) == "string", "a text was expected")
     local cells = {}
-    for index, line in ipairs(text:gsub("\r\n", "\n"):split("\n")) do cells[index] = line:split(",")[number] or "" end
+    for index, line in ipairs(text:gsub("\r\n", "\n"):split("\n")) do
+        checkIn()
+        cells[index] = line:split(",")[number] or ""
+    end
     return cells
 end
 

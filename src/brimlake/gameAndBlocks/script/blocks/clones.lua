@@ -1,4 +1,5 @@
 -- Making, naming and deleting clones.
+local checkIn = ...
 local events = require("script.events")
 local objects = require("script.objects")
 local looks = require("script.blocks.looks")
@@ -14,7 +15,10 @@ local inherited = {
 local function deepCopy(value)
     if type(value) ~= "table" then return value end
     local copy = {}
-    for key, element in pairs(value) do copy[key] = deepCopy(element) end
+    for key, element in pairs(value) do
+        checkIn()
+        copy[key] = deepCopy(element)
+    end
     return copy
 end
 
@@ -71,7 +75,10 @@ end
 
 function clones.deleteAll(source)
     local object = source.parent_obj
-    for _, clone in ipairs(object.clones) do clones.delete(clone) end
+    for _, clone in ipairs(object.clones) do
+        checkIn()
+        clones.delete(clone)
+    end
     object.clones = {}
 end
 

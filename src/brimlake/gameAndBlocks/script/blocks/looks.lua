@@ -1,4 +1,5 @@
 -- Costumes, size and colour.
+local checkIn = ...
 local events = require("script.events")
 local imagePath = require("script.objects").imagePath
 local values = require("script.values")
@@ -61,6 +62,7 @@ end
 
 function looks.showImageWithId(target, imageId)
     for position, id in ipairs(target.parent_obj.listImages) do
+        checkIn()
         if id == imageId then return looks.showImageNumber(target, position) end
     end
 end

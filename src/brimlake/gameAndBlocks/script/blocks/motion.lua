@@ -1,4 +1,5 @@
 -- The motion blocks that take more than a line.
+local checkIn = ...
 local guard = require("plugins.thread").guard
 local threadFun = require("plugins.threadFun")
 
@@ -31,7 +32,10 @@ function motion.glide(target, ms, goal)
         isGliding = ms > 0
     end)
     if not isGliding then return threadFun.wait(ms) end
-    repeat yield() until not isGliding
+    repeat
+        checkIn()
+        yield()
+    until not isGliding
 end
 
 -- However short a time is asked for, it is felt.

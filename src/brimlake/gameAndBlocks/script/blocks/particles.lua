@@ -1,4 +1,5 @@
 -- The emitters of a scene object, by name.
+local checkIn = ...
 local particles = {}
 
 local function colorsOf(hexTexts)
@@ -12,6 +13,7 @@ end
 
 function particles.deleteAll(object)
     for name in pairs(object.objectsParticles) do
+        checkIn()
         particles.delete(object, name)
     end
 end

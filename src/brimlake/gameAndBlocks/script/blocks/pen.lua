@@ -1,4 +1,5 @@
 -- Pen lines and stamps. Each scene has its own drawing, width and colour, which all its objects share.
+local checkIn = ...
 local thread = require("plugins.thread")
 local looks = require("script.blocks.looks")
 
@@ -75,6 +76,7 @@ end
 
 function pen.clear(scene)
     for _, mark in ipairs(scene.tableFeathers or {}) do
+        checkIn()
         display.discard(mark)
     end
     scene.tableFeathers = {}

@@ -1,4 +1,5 @@
 -- An object's body. It is described by `physicsType` and `physicsTable`, and `physicsReload` builds it from them.
+local checkIn = ...
 local events = require("script.events")
 local scenes = require("script.scenes")
 
@@ -68,6 +69,7 @@ end
 function physics.setPolygon(target, shapeText)
     local shape = {}
     for index, number in ipairs(plugins.json.decode(shapeText)) do
+        checkIn()
         shape[index] = number * target.property_size / 100
     end
     physics.setHitbox(target, {shape = shape})

@@ -1,4 +1,5 @@
 -- A scene's sounds, by path: `playSounds` holds each one that it has played, `playingSounds` its last channel.
+local checkIn = ...
 local scenes = require("script.scenes")
 
 local yield = coroutine.yield
@@ -17,6 +18,7 @@ function sounds.duration(scene, path)
     if not scene.playSounds[path] then return 0 end
     local ms = audio.duration(path)
     while not ms do
+        checkIn()
         yield()
         ms = audio.duration(path)
     end
@@ -31,6 +33,7 @@ end
 
 local function stopScene(scene)
     for path in pairs(scene.playSounds) do
+        checkIn()
         sounds.stop(scene, path)
     end
 end
@@ -44,6 +47,7 @@ end
 local function withEachChannel(action)
     return function(scene)
         for _, channel in pairs(scene.playingSounds) do
+            checkIn()
             action(channel)
         end
     end

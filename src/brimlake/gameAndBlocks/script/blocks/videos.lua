@@ -1,4 +1,5 @@
 -- An object's videos, which its clones share.
+local checkIn = ...
 local placed = require("script.placement").number
 
 local videos = {}
@@ -9,6 +10,7 @@ function videos.create(object, id, path, width, height, x, y)
     object.listVideos[id] = video
     video:onPhase(function(phase)
         for _, listener in ipairs(object.listEventsVideos[id] or {}) do
+            checkIn()
             listener(phase)
         end
     end)
