@@ -201,6 +201,7 @@ local function runPasses(list, index, last)
     while true do
         local anyOver = false
         while index <= last do
+            checkIn()
             local task = list[index]
             local pass = task[PASS]
             if not pass or task[CO] then break end
@@ -257,6 +258,7 @@ end
 local function dropFinished(list)
     local kept, count = 0, list.count
     for index = 1, count do
+        checkIn()
         local task = list[index]
         if not task[IS_OVER] then
             kept = kept + 1
@@ -265,7 +267,10 @@ local function dropFinished(list)
             spareTask(task)
         end
     end
-    for index = kept + 1, count do list[index] = nil end
+    for index = kept + 1, count do
+        checkIn()
+        list[index] = nil
+    end
     list.count = kept
 end
 
@@ -274,6 +279,7 @@ local function tickList()
     local time, anyOver = clockOf(list), false
     local index, last = 1, list.count
     while index <= last do
+        checkIn()
         local task = list[index]
         if task[CO] or not task[PASS] then
             if not task[IS_OVER] then
