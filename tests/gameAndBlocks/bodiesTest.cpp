@@ -1,4 +1,11 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+#include "brimlake/gameAndBlocks/gameRun.h"
+#include "platform/core/memoryBudget.h"
 #include "support/gameTest.h"
+#include "words/game.h"
 
 namespace brimlake {
 namespace {
@@ -16,6 +23,11 @@ BlockRecord delay(double seconds) {
 const BlockRecord noBounce = block("setElasticity", {num(0)});
 const BlockRecord noGravity = block("setGravityAllObjects", {num(0), num(0)});
 const BlockRecord sensor = block("isSensor", {pick("onOrOff", "off")});
+
+// Clones of the hero at its own spot, each with the hero's body.
+Script pile(double count) {
+    return {body("dynamic"), block("repeat", {num(count)}), block("clone", {pick("objects")}), block("endFor")};
+}
 
 class Bodies : public GameTest {
 protected:
@@ -162,6 +174,42 @@ TEST_F(Bodies, LeaveWithTheirSceneAndComeBackWithIt) {
     EXPECT_NEAR(height(), 50, 1);
     EXPECT_TRUE(touches("hero", 3));
     EXPECT_EQ(velocity("hero.clones[1]"), (Point{-5, 0}));
+}
+
+// The solver would pair every body of a pile with every other: two thousand held Back for most of a minute.
+TEST_F(Bodies, APileMadeAtOneSpotHoldsBackNoLonger) {
+    constexpr std::chrono::seconds loose{20};
+    const auto started = std::chrono::steady_clock::now();
+    run(pile(2000));
+    GameRun::current()->shownScenePath.clear();
+    pressKey(keys::deleteBack);
+    EXPECT_FALSE(isPlaying());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, loose);
+}
+
+TEST_F(Bodies, APileMadeAtOneSpotComesApart) {
+    Script script{noGravity, at(0, 300), block("setSize", {num(20)})};
+    std::ranges::copy(pile(600), std::back_inserter(script));
+    run(script).wait(3000);
+    EXPECT_EQ(lua("(function() local n = 0 for _, c in ipairs(hero.clones) do "
+                  "if c.x == 0 and c.y == -300 then n = n + 1 end end return n end)()"),
+              "0");
+}
+
+// The cap holds to within a frame's growth, which a test may lower.
+TEST_F(Bodies, APileThatGrowsForEverEndsWithTheMemoryMessage) {
+    play({block("start"), body("dynamic"), block("cycleForever"), block("repeat", {num(100)}),
+          block("clone", {pick("objects")}), block("endFor"), block("endCycleForever")});
+    constexpr std::size_t cap = 32 << 20;
+    GameRun::current()->memory.mostBytes = cap;
+    const std::size_t before = residentBytes();
+    std::size_t most = before;
+    for (int frame = 0; frame < 1000 && isPlaying(); ++frame) {
+        frames(1);
+        most = std::max(most, residentBytes());
+    }
+    EXPECT_THAT(messages, testing::ElementsAre(app.words[Word::gameOutOfMemory]));
+    EXPECT_LT(most - before, cap + cap / 2);
 }
 
 }  // namespace

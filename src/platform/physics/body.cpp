@@ -205,6 +205,7 @@ void Body::followObject() {
                          bounded(pose.position.y, -worldReach, worldReach, solverWas_.position.y)};
     const double rotation = std::isfinite(pose.rotation) ? std::fmod(pose.rotation, 360) : solverWas_.rotation;
     body_->SetTransform(inMetres(position), static_cast<float>(rotation * radiansPerDegree));
+    seat_.wasMoved = true;
     objectWas_ = pose;
     solverWas_ = solverPose();
 }

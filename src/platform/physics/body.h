@@ -6,6 +6,7 @@
 #include <any>
 
 #include "platform/display/displayObject.h"
+#include "platform/physics/crowding.h"
 #include "platform/physics/hitbox.h"
 
 class b2Body;
@@ -93,6 +94,7 @@ private:
     // Where the two were when they last agreed.
     Pose objectWas_;
     Pose solverWas_;
+    Crowding::Seat seat_;
 };
 
 }  // namespace brimlake

@@ -59,16 +59,21 @@ PhysicsWorld::~PhysicsWorld() {
 Body& PhysicsWorld::addBody(const Ref<DisplayObject>& object, const BodySettings& settings) {
     if (Body* body = bodyOf(*object)) {
         body->build(settings);
+        crowding_.look(*body->body_, body->seat_);
         return *body;
     }
     Body& body = *bodies_.emplace_back(std::make_unique<Body>(*world_, object, settings));
     removeBody(*object);
     byObject_[object.get()] = &body;
+    crowding_.look(*body.body_, body.seat_);
     return body;
 }
 
 void PhysicsWorld::removeBody(const DisplayObject& object) {
-    if (const auto entry = byObject_.extract(&object)) entry.mapped()->destroy();
+    if (const auto entry = byObject_.extract(&object)) {
+        crowding_.leave(entry.mapped()->seat_);
+        entry.mapped()->destroy();
+    }
 }
 
 Body* PhysicsWorld::bodyOf(const DisplayObject& object) const {
@@ -97,7 +102,12 @@ void PhysicsWorld::step() {
             removeBody(*body->object());
         }
     }
+    // Once every body has followed its object, so that each finds the others where they are.
+    for (const auto& body : bodies_) {
+        if (body->exists()) crowding_.lookIfNeeded(*body->body_, body->seat_);
+    }
     world_->Step(static_cast<float>(secondsPerStep), velocityIterations, positionIterations);
+    crowding_.stepped();
     for (const auto& body : bodies_) {
         if (body->exists()) body->moveObject();
     }

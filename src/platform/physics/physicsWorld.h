@@ -1,5 +1,5 @@
-// A world of bodies, stepped once a frame for as long as it lives. Bodies never sleep. Moving or turning an object
-// moves its body, and a dynamic body moves its object.
+// A world of bodies, stepped once a frame for as long as it lives. Bodies never sleep, and those that crowd one spot
+// wait their turn (see `Crowding`). Moving or turning an object moves its body, and a dynamic body moves its object.
 #pragma once
 
 #include <unordered_map>
@@ -39,6 +39,7 @@ private:
     void announceContacts();
 
     std::unique_ptr<Contacts> contacts_;
+    Crowding crowding_;
     std::shared_ptr<b2World> world_;
     // In the order of making. A removed body stays until its contacts have been announced.
     std::vector<std::unique_ptr<Body>> bodies_;
