@@ -70,6 +70,35 @@ TEST_F(Physics, AListenerMayDestroyTheWorld) {
     EXPECT_EQ(world, nullptr);
 }
 
+// A step gives up only when asked to, then solves no more contacts: of boxes resting apart on the ground, those whose
+// turn comes after it fall for the rest of the step.
+TEST_F(Physics, AStepThatGivesUpTouchesNothingMore) {
+    constexpr int boxes = 100;
+    add({0, 550}, {8 * boxes, 100}, {.type = BodyType::fixed, .bounce = 0});
+    std::vector<const Body*> row;
+    for (int i = 0; i < boxes; ++i) row.push_back(&add({8.0 * i - 4 * boxes, 490}, {4, 20}, {.bounce = 0}));
+    const auto falling = [&] { return std::ranges::count_if(row, [](auto* box) { return box->velocity().y > 0; }); };
+    frames(2);
+    ASSERT_EQ(falling(), 0);
+
+    int asked = 0;
+    bool givesUp = false;
+    world->setGiveUp([&](double stepMs) {
+        EXPECT_GE(stepMs, 0);
+        ++asked;
+        return givesUp;
+    });
+    frames(1);
+    EXPECT_GT(asked, 0);
+    EXPECT_EQ(falling(), 0);
+    givesUp = true;
+    frames(1);
+    EXPECT_GT(falling(), 0);
+    givesUp = false;
+    frames(10);
+    EXPECT_EQ(falling(), 0);
+}
+
 // The solver's own checks end the process, so getting to the end is the test.
 TEST_F(Physics, SurvivesAnyNumbers) {
     const double numbers[] = {0, 1e-300, 1e-3, 0.02, 0.5, 1, 3, 20, 50, 300, 1e5, 1e9, 1e30, 1e300, INFINITY, NAN};

@@ -60,6 +60,12 @@ void GameRun::end(GameOutcome outcome) {
     timers().after(root(), 0, [finish = std::exchange(finish_, {}), outcome = std::move(outcome)] { finish(outcome); });
 }
 
+bool GameRun::endIfStuck(double busyMs) {
+    endIfTooLarge();
+    if (busyMs > stuckAfterMs && host().userWantsOut()) end({GameOutcome::Kind::leftByBack});
+    return !finish_;
+}
+
 void GameRun::endIfTooLarge() {
     if (memory.isExceeded()) end(outcomeOf(StopReason::outOfMemory));
 }

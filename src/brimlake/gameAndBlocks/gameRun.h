@@ -50,6 +50,9 @@ public:
 
     // Stops all scripts at once. Safe anywhere; only the first call counts.
     void end(GameOutcome outcome);
+    // For work outside Lua that has kept the event thread for `busyMs`: ends the game if it has outgrown its memory, or
+    // if it is stuck and the user wants out. True once the game is ending.
+    bool endIfStuck(double busyMs);
     // Removes the root, drops the subscriptions and calls the `onEnd` actions, the latest first.
     void tearDown();
 

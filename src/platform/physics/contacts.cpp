@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/physics/stepWatch.h"
+
 namespace brimlake {
 namespace {
 
@@ -12,6 +14,24 @@ Body* bodyOf(b2Fixture* fixture) {
 }
 
 }  // namespace
+
+void Contacts::BeginContact(b2Contact* contact) {
+    watch_.heard(*contact);
+    count(*contact, 1);
+}
+
+void Contacts::EndContact(b2Contact* contact) {
+    watch_.heard(*contact);
+    count(*contact, -1);
+}
+
+void Contacts::PreSolve(b2Contact* contact, const b2Manifold*) {
+    watch_.heard(*contact);
+}
+
+void Contacts::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
+    watch_.heard(*contact);
+}
 
 void Contacts::count(b2Contact& contact, int difference) {
     Body* first = bodyOf(contact.GetFixtureA());

@@ -9,8 +9,12 @@
 
 namespace brimlake {
 
+class StepWatch;
+
 class Contacts : public b2ContactListener {
 public:
+    explicit Contacts(StepWatch& watch) : watch_(watch) {}
+
     struct Change {
         ContactPhase phase;
         Body* first;
@@ -21,8 +25,10 @@ public:
     // meanwhile, as when a body is rebuilt, has not changed.
     std::vector<Change> takeChanges();
 
-    void BeginContact(b2Contact* contact) override { count(*contact, 1); }
-    void EndContact(b2Contact* contact) override { count(*contact, -1); }
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+    void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
 private:
     struct Touch {
@@ -40,6 +46,7 @@ private:
 
     void count(b2Contact& contact, int difference);
 
+    StepWatch& watch_;
     Touches touches_;
     std::vector<Listed> listed_;
 };

@@ -5,6 +5,7 @@
 #include "platform/core/bounded.h"
 #include "platform/engine.h"
 #include "platform/physics/contacts.h"
+#include "platform/physics/stepWatch.h"
 #include "platform/render/painter.h"
 
 namespace brimlake {
@@ -44,11 +45,13 @@ private:
 };
 
 PhysicsWorld::PhysicsWorld()
-    : contacts_(std::make_unique<Contacts>()),
-      world_(std::make_shared<b2World>(b2Vec2(0, earthGravity))),
+    : world_(std::make_shared<b2World>(b2Vec2(0, earthGravity))),
+      watch_(std::make_unique<StepWatch>(*world_)),
+      contacts_(std::make_unique<Contacts>(*watch_)),
       stepping_(engine().simulation.listen([this] { step(); })) {
     world_->SetAllowSleeping(false);
     world_->SetContactListener(contacts_.get());
+    world_->SetContactFilter(watch_.get());
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -89,6 +92,10 @@ void PhysicsWorld::setGravity(Point gravity) {
     world_->SetGravity({usable(gravity.x, now.x), usable(gravity.y, now.y)});
 }
 
+void PhysicsWorld::setGiveUp(std::function<bool(double stepMs)> giveUp) {
+    watch_->shouldGiveUp = std::move(giveUp);
+}
+
 void PhysicsWorld::showHitboxes(bool shown) {
     if (overlay_) overlay_->remove();
     overlay_ = shown ? stage()->add<Overlay>(*this) : nullptr;
@@ -106,7 +113,9 @@ void PhysicsWorld::step() {
     for (const auto& body : bodies_) {
         if (body->exists()) crowding_.lookIfNeeded(*body->body_, body->seat_);
     }
+    watch_->stepStarts();
     world_->Step(static_cast<float>(secondsPerStep), velocityIterations, positionIterations);
+    watch_->stepEnded();
     crowding_.stepped();
     for (const auto& body : bodies_) {
         if (body->exists()) body->moveObject();

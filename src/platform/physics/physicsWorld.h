@@ -10,6 +10,7 @@
 namespace brimlake {
 
 class Contacts;
+class StepWatch;
 
 class PhysicsWorld {
 public:
@@ -32,15 +33,19 @@ public:
     // Draws every body's shape above all else.
     void showHitboxes(bool shown);
 
+    // Asked from inside a step that runs for long, with how long it has run: true cuts the step short. See `StepWatch`.
+    void setGiveUp(std::function<bool(double stepMs)> giveUp);
+
 private:
     class Overlay;
 
     void step();
     void announceContacts();
 
+    std::shared_ptr<b2World> world_;
+    std::unique_ptr<StepWatch> watch_;
     std::unique_ptr<Contacts> contacts_;
     Crowding crowding_;
-    std::shared_ptr<b2World> world_;
     // In the order of making. A removed body stays until its contacts have been announced.
     std::vector<std::unique_ptr<Body>> bodies_;
     std::unordered_map<const DisplayObject*, Body*> byObject_;

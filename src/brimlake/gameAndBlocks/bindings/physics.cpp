@@ -93,6 +93,7 @@ void bindBodies(LuaState& lua, PhysicsWorld& world) {
 
 void bindPhysics(GameRun& run) {
     auto& world = run.keep<PhysicsWorld>();
+    world.setGiveUp([&run](double stepMs) { return run.endIfStuck(stepMs); });
     run.onEnd([&world] { world.showHitboxes(false); });
     bindWorld(run.lua(), world);
     bindBodies(run.lua(), world);
