@@ -51,6 +51,16 @@ double processorMs(int process) {
     return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 
+// From the start of the game to the screen that started it, with Backspace pressed after `delay` seconds.
+double leavingByBackspaceMs(RealWindow& window, const char* delay) {
+    return medianMs(3, [&] {
+        bool isBack = false;
+        timers().after(nullptr, 0, [&] { scene_run_game([&] { isBack = true; }); });
+        const ChildProcess user({"xdotool", "sleep", delay, "key", "BackSpace"}, {}, Complaints::shown);
+        window.runUntil([&] { return isBack; });
+    });
+}
+
 }  // namespace
 
 BENCHMARK(drawingSprites) {
@@ -81,13 +91,40 @@ BENCHMARK(leavingAStuckGame) {
     const ProjectBuilder project;
     project.background().script({block("start"), block("runLua", {text("while true do end")})});
     window.drawFrame();
-    const double ms = medianMs(3, [&] {
-        bool isBack = false;
-        timers().after(nullptr, 0, [&] { scene_run_game([&] { isBack = true; }); });
-        const ChildProcess user({"xdotool", "sleep", "0.2", "key", "BackSpace"}, {}, Complaints::shown);
-        window.runUntil([&] { return isBack; });
-    });
-    report("Starting an endless script and leaving it by Backspace", ms, atMost(2000, "ms"));
+    report("Starting an endless script and leaving it by Backspace", leavingByBackspaceMs(window, "0.2"),
+           atMost(2000, "ms"));
+}
+
+BENCHMARK(leavingAPileOfBodies) {
+    RealWindow window;
+    const ProjectBuilder project;
+    project.object("Box").image("box").script({block("start"), block("addBody", {pick("typeBody", "dynamic")}),
+                                               block("repeat", {num(3000)}), block("clone", {pick("objects")}),
+                                               block("endFor")});
+    window.drawFrame();
+    report("Making 3,000 bodies at one spot and leaving by Backspace", leavingByBackspaceMs(window, "0.2"),
+           atMost(2000, "ms"));
+}
+
+// Thirty thousand balls on one floor keep the solver looking for impacts for seconds in each step.
+BENCHMARK(leavingALongPhysicsStep) {
+    RealWindow window;
+    const ProjectBuilder project;
+    const char* floor =
+        "plugins.physics.setGravity(0, 1000) local floor = display.image(nil, 'images/menu.png', 'resources') "
+        "floor.y = 200 plugins.physics.addBody(floor, 'static', "
+        "{density = 1, friction = 0.3, bounce = 0.3, shape = {-3000, -10, 3000, -10, 3000, 10, -3000, 10}})";
+    const char* balls =
+        "made = made or 0 for _ = 1, math.min(4000, 30000 - made) do made = made + 1 "
+        "local ball = display.image(nil, 'images/menu.png', 'resources') "
+        "ball.x, ball.y = made % 300 * 20 - 3000, -math.floor(made / 300) * 20 "
+        "plugins.physics.addBody(ball, 'dynamic', {density = 1, friction = 0.3, bounce = 0.3, radius = 9}) end";
+    project.background().script({block("start"), block("runLua", {text(floor)}), block("cycleForever"),
+                                 block("runLua", {text(balls)}), block("endCycleForever")});
+    window.drawFrame();
+    constexpr double pressedAfterMs = 3000;
+    report("Leaving 30,000 balls on a floor by Backspace, after the press",
+           leavingByBackspaceMs(window, "3") - pressedAfterMs, atMost(2000, "ms"));
 }
 
 BENCHMARK(startingTheEditor) {
