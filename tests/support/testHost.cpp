@@ -86,7 +86,14 @@ TestHost::TestHost() : root_(fs::temp_directory_path() / "brimlake-test-XXXXXX")
 TestHost::~TestHost() {
     setAbandoning(false);
     std::error_code ignored;
-    fs::remove_all(root_, ignored);
+    if (ownsRoot_) fs::remove_all(root_, ignored);
+}
+
+void TestHost::shareFolder(const std::string& folder) {
+    std::error_code ignored;
+    if (ownsRoot_) fs::remove_all(root_, ignored);
+    root_ = folder;
+    ownsRoot_ = false;
 }
 
 std::string TestHost::outside(const std::string& name) const {

@@ -46,6 +46,11 @@ public:
 
     // An absolute path in a folder that belongs to the test, not to the application.
     std::string outside(const std::string& name) const;
+    // Where all of its directories are.
+    const std::string& folder() const { return root_; }
+    // For a process that a test starts to work on its files: gives up its own folder for the test's, which it leaves
+    // for the test to delete.
+    void shareFolder(const std::string& folder);
     // The driver calls it before each frame: pickers answer here, and background work is done.
     void answerPending();
     // Does the background work given so far on this thread, and delivers its outcome. Work that the outcome gives waits
@@ -95,6 +100,7 @@ private:
     friend class FakeTextControl;
 
     std::string root_;
+    bool ownsRoot_ = true;
     std::vector<Action> pending_;
     std::deque<std::pair<Action, Action>> background_;
     FakeTextControl* focused_ = nullptr;
