@@ -1,5 +1,9 @@
 #include "stressTest.h"
 
+#include <charconv>
+#include <cstdio>
+#include <limits>
+
 #include "brimlake/gameAndBlocks/blocks/categoriesBlocks.h"
 #include "brimlake/gameAndBlocks/blocks/structuresBlocks.h"
 #include "brimlake/ui/screens.h"
@@ -57,6 +61,21 @@ void expectObjectWhole(const std::string& object) {
     }
 }
 
+// "first-last", both included.
+std::optional<std::pair<unsigned, unsigned>> seedRange(std::string_view text) {
+    const auto number = [](std::string_view digits) -> std::optional<unsigned> {
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+        return value;
+    };
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto first = number(text.substr(0, dash)), last = number(text.substr(dash + 1));
+    if (!first || !last || *first > *last || *last == std::numeric_limits<unsigned>::max()) return std::nullopt;
+    return std::pair(*first, *last);
+}
+
 ObjectListArguments firstSceneOf(const std::string& project) {
     app.idProject = project;
     app.nmProject = "Everything";
@@ -67,9 +86,15 @@ ObjectListArguments firstSceneOf(const std::string& project) {
 }  // namespace
 
 testing::internal::ParamGenerator<unsigned> StressTest::seeds(unsigned count) {
-    unsigned first = 0, last = count - 1;
-    if (const char* range = std::getenv("BRIMLAKE_SEEDS")) std::sscanf(range, "%u-%u", &first, &last);
-    return testing::Range(first, last + 1);
+    const char* range = std::getenv("BRIMLAKE_SEEDS");
+    if (!range) return testing::Range(0u, count);
+    const auto seeds = seedRange(range);
+    if (!seeds) {
+        // Before any test has run, so that a long run never quietly runs other seeds than those asked for.
+        std::fprintf(stderr, "BRIMLAKE_SEEDS must be a range of seeds such as 100-999, not \"%s\"\n", range);
+        std::exit(EXIT_FAILURE);
+    }
+    return testing::Range(seeds->first, seeds->second + 1);
 }
 
 StressTest::StressTest() {
