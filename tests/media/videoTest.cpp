@@ -6,11 +6,6 @@
 #include "platform/core/error.h"
 #include "platform/storage/disk.h"
 
-// The libraries under the video player set up some state for the whole process and never free it.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libglib-2.0\nleak:libpulse\n";
-}
-
 namespace brimlake {
 namespace {
 

@@ -10,6 +10,12 @@ extern "C" int syncfs(int) noexcept {
     return 0;
 }
 
+// Libraries under the toolkit set up some state for the whole process and never free it: the font configuration, more
+// of it when the home folder's path is long, and the libraries under the video player.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libpulse\n";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // Whatever the machine's font settings, text is drawn as under ours, unless a test runs this program under others.
