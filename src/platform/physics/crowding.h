@@ -5,8 +5,8 @@
 // So a body takes part only where it finds room. Where each of its shapes overlaps few others, as in a heap, it always
 // does. Where it meets a crowd it does while all crowded bodies together stay within a budget of overlaps, which a pile
 // of some hundred and fifty bodies at one spot fills. Until then it waits where it is, still and touching nothing, and
-// looks again before every step. A pile comes apart a few hundred bodies at a time, and the pairs of a step grow with
-// the number of bodies rather than with its square.
+// looks again before every step. A pile comes apart some two hundred bodies at a time, and the pairs of a step grow
+// with the number of bodies rather than with its square.
 //
 // A body looks when it is made or rebuilt, when the game moves it, and while it waits or its contacts are more than
 // its room of its own: a crowd forms only where bodies are put, or where the solver gathers them, contact by contact.
