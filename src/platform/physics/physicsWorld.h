@@ -33,7 +33,8 @@ public:
     // Draws every body's shape above all else.
     void showHitboxes(bool shown);
 
-    // Asked from inside a step that runs for long, with how long it has run: true cuts the step short. See `StepWatch`.
+    // Asked from inside each step that calls back, and again every fiftieth of a second of a long one, with how long it
+    // has run: true cuts the step short. See `StepWatch`.
     void setGiveUp(std::function<bool(double stepMs)> giveUp);
 
 private:
