@@ -7,6 +7,7 @@
 #include "platform/desktop/nativeSlot.h"
 #include "platform/desktop/stageWindow.h"
 #include "platform/desktop/textEditors.h"
+#include "platform/render/toolkitFont.h"
 
 namespace brimlake {
 namespace {
@@ -149,10 +150,8 @@ private:
     }
 
     void applyFont() {
-        QFont font(QString::fromStdString(fontFamily(look_.font)));
-        if (look_.font != Font::standard) font.setWeight(look_.font == Font::font1 ? QFont::Medium : QFont::Bold);
-        font.setPixelSize(qRound(qBound(1.0, look_.fontSize * slot_.scale(), largestFontPixels)));
-        editor_->widget()->setFont(font);
+        const int pixels = qRound(qBound(1.0, look_.fontSize * slot_.scale(), largestFontPixels));
+        editor_->widget()->setFont(toolkitFont(look_.font, pixels));
     }
 
     // The widgets also announce a change when only an input method's unfinished word or the formatting changed.

@@ -9,6 +9,7 @@
 
 #include "platform/core/utf8.h"
 #include "platform/render/glyphs.h"
+#include "platform/render/toolkitFont.h"
 
 namespace brimlake {
 
@@ -185,6 +186,12 @@ double controlLineSpacing(Font font, double size) {
 
 std::string fontFamily(Font font) {
     return fontFor(font).families().first().toStdString();
+}
+
+QFont toolkitFont(Font font, int pixels) {
+    QFont sized = fontFor(font);
+    sized.setPixelSize(pixels);
+    return sized;
 }
 
 }  // namespace brimlake

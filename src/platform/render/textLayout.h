@@ -37,7 +37,7 @@ struct TextPicture {
 // `area` limits the work to a part of the text, in the same units as `TextPicture::box`.
 TextPicture rasterizeText(const std::string& text, const TextStyle& style, double pixelsPerUnit, const Box& area);
 
-// The family under which the toolkit knows the font, for native views.
+// The family under which the toolkit knows the font.
 std::string fontFamily(Font font);
 // How far apart the toolkit's own text controls set the lines of a text. Their lines lie further apart than ours.
 double controlLineSpacing(Font font, double size);
