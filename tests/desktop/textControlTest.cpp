@@ -34,6 +34,19 @@ protected:
         EXPECT_NO_THROW(runUntil([&] { return input->text() == text; })) << input->text();
     }
 
+    // Until what the stage holds now has been drawn, and the widgets have settled over it.
+    void settle() {
+        drawFrame();
+        drawFrame();
+    }
+
+    // What the window then shows of an area of the stage.
+    Bitmap shown(const Box& onStage) {
+        settle();
+        const Point corner = toDisplay({onStage.left, onStage.top});
+        return display.screenshot({corner.x, corner.y, corner.x + onStage.width(), corner.y + onStage.height()});
+    }
+
     void expectStageHasKeyboard() {
         EXPECT_THAT(keys, IsEmpty());
         display.pressKey("z");
@@ -217,32 +230,40 @@ TEST_F(RealTextField, RestsOutOfSightWhileNobodyTypesIntoIt) {
     EXPECT_FALSE(widgetOnShow());
 }
 
-// The stage draws a resting line as its widget would show it.
+// The stage draws a resting line as its widget would show it, to the pixel, at any scale and place.
 TEST_F(RealTextField, LooksAtRestAsWhileItIsEdited) {
+    const char* const longText = "A text far too long for the field, of which only the end shows";
     const struct {
         TextInputLook look;
         const char* text;
+        double scale = 1;
+        double x = 360;
     } cases[] = {
         {{}, "Hello, gj"},
         {{.fontSize = 40, .color = Color::rgb(200, 30, 30), .align = Align::center}, "Centre"},
         {{.font = Font::font1, .color = Color::white(), .hasBackground = false, .align = Align::right}, "Right 123"},
         {{.font = Font::font2, .isSecure = true}, "secret"},
         {{.placeholder = "Your name"}, ""},
+        {{.font = Font::font1, .align = Align::right, .placeholder = "At the right"}, "", 0.77, 360.4},
+        {{}, "Hello, gj", 0.8125, 360.3},
+        {{.font = Font::font2, .align = Align::center}, "Centre", 1.3},
+        {{.align = Align::right}, "Right 123", 0.7, 359.6},
+        {{}, longText, 0.8125},
+        {{.font = Font::font1, .align = Align::right}, longText},
     };
-    const Point corner = toDisplay({150, 140});
-    const Box area{corner.x, corner.y, corner.x + 420, corner.y + 120};
-    for (const auto& [look, text] : cases) {
-        SCOPED_TRACE(text);
+    const Box area{80, 110, 640, 290};
+    for (const auto& [look, text, scale, x] : cases) {
+        SCOPED_TRACE(text + std::string(" ") + look.placeholder + " at " + std::to_string(scale));
         // A field that cannot be edited shows no cursor when it has the keyboard.
-        TextInputLook shown = look;
-        shown.isEditable = false;
-        const auto input = field(Lines::single, shown);
+        TextInputLook shownLook = look;
+        shownLook.isEditable = false;
+        const auto input = field(Lines::single, shownLook);
+        input->setScale(scale);
+        input->setX(x);
         input->setText(text);
-        drawFrame();
-        const Bitmap resting = display.screenshot(area);
+        const Bitmap resting = shown(area);
         input->focus();
-        drawFrame();
-        EXPECT_LT(differingShare(display.screenshot(area), resting, 40), 0.01);
+        EXPECT_EQ(differingShare(shown(area), resting, 0), 0);
         input->remove();
     }
 }
@@ -281,6 +302,27 @@ TEST_F(RealTextField, ShowsAsManyLinesAsItsHeightIsFor) {
             EXPECT_EQ(box->verticalScrollBar()->maximum(), 1) << look.fontSize << " " << lines;
             input->remove();
         }
+    }
+}
+
+// A line left scrolled shows the same part of its text at rest, and again when it wakes.
+TEST_F(RealTextField, StaysScrolledAsItWasLeft) {
+    const std::vector<std::string> keyings[] = {
+        {"Home"}, {"End"}, {"Home", "ctrl+Right", "ctrl+Right"}, {"End", "Left"}};
+    const Box area{120, 130, 600, 270};
+    for (const auto& keys : keyings) {
+        SCOPED_TRACE(testing::PrintToString(keys));
+        const auto input = field(Lines::single, {.isEditable = false});
+        input->setText("The beginning of a text far too long for the field, and its end");
+        click(input->position());
+        for (const std::string& key : keys) display.pressKey(key);
+        const Bitmap edited = shown(area);
+        click({360, 900});
+        runUntil([&] { return !phases.empty() && phases.back() == ended; });
+        EXPECT_EQ(differingShare(shown(area), edited, 0), 0);
+        input->focus();
+        EXPECT_EQ(differingShare(shown(area), edited, 0), 0);
+        input->remove();
     }
 }
 

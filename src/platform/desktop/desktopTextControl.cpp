@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "platform/desktop/deliveries.h"
+#include "platform/desktop/linePlace.h"
 #include "platform/desktop/nativeSlot.h"
 #include "platform/desktop/stageWindow.h"
 #include "platform/desktop/textEditors.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr double largestFontPixels = 1000;
 constexpr double padding = 6;
-constexpr double placeholderOpacity = 0.45;
 constexpr Color selectionGround = Color::rgb(171, 219, 241);
 
 QColor toQColor(Color color) {
@@ -111,6 +111,26 @@ public:
 
     bool isShownByHost() const override { return slot_.isAwake(); }
 
+    std::optional<RestingLine> restingLine() const override {
+        if (slot_.isAwake()) return {};
+        const std::optional<LinePlace> line = editor_->linePlace(waitingText_);
+        if (!line) return {};
+        const double density = window_.devicePixelRatio();
+        const QFont& font = editor_->widget()->font();
+        if (!drawnLine_ || drawnLine_->place != *line || drawnLine_->font != font || drawnLine_->density != density)
+            drawnLine_ = DrawnLine{*line, font, density, glyphsOf(*line, font, density)};
+        const QPointF corner = slot_.widgetBox().topLeft();
+        const auto inFrame = [&](const Box& box) {
+            return Box{(box.left + corner.x()) * density, (box.top + corner.y()) * density,
+                       (box.right + corner.x()) * density, (box.bottom + corner.y()) * density};
+        };
+        const QSize size = slot_.widgetBox().size();
+        return RestingLine{.ground = inFrame({0, 0, 1.0 * size.width(), 1.0 * size.height()}),
+                           .glyphs = drawnLine_->glyphs.picture,
+                           .glyphsBox = inFrame(drawnLine_->glyphs.box),
+                           .isPlaceholder = line->isPlaceholder};
+    }
+
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
@@ -201,6 +221,15 @@ private:
     TextInputLook look_;
     QString lastText_;
     std::optional<QString> waitingText_;  // for the widget, once it wakes
+
+    // The glyphs of a resting line, as long as it stays as it is.
+    struct DrawnLine {
+        LinePlace place;
+        QFont font;
+        double density;
+        TextPicture glyphs;
+    };
+    mutable std::optional<DrawnLine> drawnLine_;
     bool changingByCode_ = false;
     bool isBeingEdited_ = false;
     bool isBeginning_ = false;  // being edited, and not yet reported

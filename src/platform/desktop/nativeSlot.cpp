@@ -57,11 +57,11 @@ void NativeSlot::place(const std::optional<NativePlacement>& placement) {
     area_ = QRect();
     if (placement) {
         const double density = window_.devicePixelRatio();
-        const QRect box = toWidgetPixels(placement->box, density);
-        area_ = box & toWidgetPixels(placement->clip, density);
+        widgetBox_ = toWidgetPixels(placement->box, density);
+        area_ = widgetBox_ & toWidgetPixels(placement->clip, density);
         alpha_ = placement->alpha;
         scale_ = placement->pixelsPerUnit / density;
-        if (!area_.isEmpty()) widget_->setGeometry(box.translated(-area_.topLeft()));
+        if (!area_.isEmpty()) widget_->setGeometry(widgetBox_.translated(-area_.topLeft()));
     }
     if (area_.isEmpty()) return hide();
     if (isAwake_) show();

@@ -32,6 +32,8 @@ public:
 
     // The widget's own (device-independent) pixels in one stage unit, as last placed.
     double scale() const { return scale_; }
+    // Where the widget is in the window, clipped or not, as last placed.
+    QRect widgetBox() const { return widgetBox_; }
 
     // Works before the first placement too.
     void focus();
@@ -55,6 +57,7 @@ private:
     QPointer<QWidget> frame_;
     QWidget* widget_;
     QRect area_;  // what shows of the widget, in the window's pixels, as last placed
+    QRect widgetBox_;
     double alpha_ = 1;
     double scale_ = 1;
     Rest rest_;

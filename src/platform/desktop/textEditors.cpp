@@ -1,5 +1,7 @@
 #include "platform/desktop/textEditors.h"
 
+#include "platform/desktop/linePlace.h"
+
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -42,10 +44,33 @@ public:
 
     QWidget* widget() override { return this; }
     QString text() const override { return QLineEdit::text(); }
-    void setText(const QString& text) override { QLineEdit::setText(text); }
-    void select(int start, int end) override { setSelection(start, end - start); }
+
+    void setText(const QString& text) override {
+        rewind(*this);
+        QLineEdit::setText(text);
+        settledStart_.reset();
+    }
+
+    void select(int start, int end) override {
+        setSelection(start, end - start);
+        settledStart_.reset();
+    }
+
     // The widget adds two pixels of its own.
-    void setPadding(int pixels) override { setTextMargins(std::max(pixels - 2, 0), 0, 0, 0); }
+    void setPadding(int pixels) override {
+        const QMargins margins(std::max(pixels - 2, 0), 0, 0, 0);
+        if (margins == textMargins()) return;
+        setTextMargins(margins);
+        settledStart_.reset();
+    }
+
+    // Only the user scrolls a text, and only while it has the keyboard, so where it settled holds until then.
+    std::optional<LinePlace> linePlace(const std::optional<QString>& setByCode) override {
+        return placeOfLine(*this, setByCode, [this](const QString& shown) {
+            if (!settledStart_) settledStart_ = settledStart(*this, shown);
+            return *settledStart_;
+        });
+    }
 
     Selection selection() const override {
         const std::size_t start = hasSelectedText() ? selectionStart() : cursorPosition();
@@ -61,6 +86,7 @@ public:
         setAlignment(alignmentOf(look.align) | Qt::AlignVCenter);
         setReadOnly(!look.isEditable);
         setPlaceholderText(QString::fromStdString(look.placeholder));
+        settledStart_.reset();
     }
 
 protected:
@@ -69,9 +95,16 @@ protected:
         pressed_();
     }
 
+    bool event(QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::FocusIn || type == QEvent::Resize || type == QEvent::FontChange) settledStart_.reset();
+        return QLineEdit::event(event);
+    }
+
 private:
     std::function<void()> pressed_;
     QRegularExpressionValidator filter_;
+    std::optional<double> settledStart_;
 };
 
 class MultipleLines : public QPlainTextEdit, public TextEditor {

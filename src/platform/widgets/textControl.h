@@ -25,10 +25,21 @@ struct TextInputLook {
     bool enterSubmits = false;  // several lines only; a line always does
 };
 
+// A placeholder shows in the text's colour, this much fainter.
+constexpr double placeholderOpacity = 0.45;
+
 // Zero-based character positions between which the text is selected.
 struct Selection {
     std::size_t start = 0;
     std::size_t end = 0;
+};
+
+// How a host shows a line that nobody types into, in the pixels of the frame, for the stage to draw it alike.
+struct RestingLine {
+    Box ground;      // all of the control
+    Picture glyphs;  // what shows of the text or the placeholder, in white; none while there is nothing to show
+    Box glyphsBox;   // where they go
+    bool isPlaceholder = false;
 };
 
 // `editing` follows each change that the user makes, never one made by code. `submitted` is Enter, where it hands the
@@ -57,6 +68,8 @@ public:
     virtual void focus() = 0;
     // A host may leave a placed control out of sight while nobody types into it, and have the stage draw it instead.
     virtual bool isShownByHost() const { return true; }
+    // What the stage then draws in its place.
+    virtual std::optional<RestingLine> restingLine() const { return {}; }
 };
 
 }  // namespace brimlake

@@ -91,22 +91,29 @@ void TextInput::drawStandIn(Painter& painter, const Placement& at) const {
         constexpr double edge = 2;
         constexpr Color grey = Color::rgb(150, 150, 150);
         painter.roundedBox(at, box.grownBy(edge / 2), 0, edge, grey);
-        // A resting control's likeness fills its ground anyway, above everything else.
-        if (!isResting()) painter.fillBox(at, box, {ground, ground, ground, ground});
     }
-    if (!isControlOnScreen()) drawText(painter, at, box);
+    // A box's control leaves its margins clear, and its ground shows through them. A line's control covers its
+    // ground to the pixel, and so does its likeness at rest.
+    const bool isOnScreen = isControlOnScreen();
+    if (look_.hasBackground && (!isOnScreen || lines_ == Lines::multiple))
+        painter.fillBox(at, box, {ground, ground, ground, ground});
+    if (!isOnScreen) drawText(painter, at, box);
 }
 
 bool TextInput::isResting() const {
     return isControlOnScreen() && control_ && !control_->isShownByHost();
 }
 
-// Like the control: its ground and its text, but not the edge around it.
+// Like the control, to the pixel: its ground and its text, but not the edge around it.
 void TextInput::drawAtRest(Painter& painter, const Placement& at) const {
-    if (!isResting()) return;
-    const Box box = anchoredBox(size());
-    if (look_.hasBackground) painter.fillBox(at, box, {ground, ground, ground, ground});
-    drawText(painter, at, box);
+    const std::optional<RestingLine> line = isResting() ? control_->restingLine() : std::nullopt;
+    if (!line) return;
+    const Placement inPixels{Transform{}, at.alpha};
+    if (look_.hasBackground) painter.fillBox(inPixels, line->ground, {ground, ground, ground, ground});
+    if (line->glyphs) {
+        const Color color = line->isPlaceholder ? placeholderColor() : look_.color;
+        painter.picture(inPixels, line->glyphsBox, line->glyphs, {.tint = color});
+    }
 }
 
 void TextInput::drawText(Painter& painter, const Placement& at, const Box& box) const {
@@ -125,7 +132,6 @@ void TextInput::drawLine(Painter& painter, const Placement& at, const Box& box) 
     // That control keeps its text four of its pixels off the right edge, and a little lower than our texts sit.
     constexpr double rightPixels = 4;
     constexpr double lowerBySize = 0.05;
-    constexpr double placeholderOpacity = 0.45;
     const double pixelsPerUnit = std::abs(at.toPixels.yScale());
     if (!(pixelsPerUnit > 0)) return;
     const Box room{box.left + padding, box.top, box.right - rightPixels / pixelsPerUnit, box.bottom};
@@ -133,7 +139,7 @@ void TextInput::drawLine(Painter& painter, const Placement& at, const Box& box) 
     const bool isPlaceholder = lastText_.empty();
     standIn_->setText(isPlaceholder ? look_.placeholder : look_.isSecure ? masked(lastText_) : lastText_);
     standIn_->setStyle({.size = look_.fontSize, .font = look_.font});
-    standIn_->setColor(isPlaceholder ? look_.color.withAlpha(look_.color.alpha * placeholderOpacity) : look_.color);
+    standIn_->setColor(isPlaceholder ? placeholderColor() : look_.color);
     const double width = standIn_->localBounds().value_or(Box{}).width();
     const bool isCut = width > room.width();
     const double share = isCut || look_.align == Align::right ? 1 : look_.align == Align::center ? 0.5 : 0;
@@ -145,6 +151,10 @@ void TextInput::drawLine(Painter& painter, const Placement& at, const Box& box) 
     painter.setClip(clip.intersected(at.toPixels.map(room)));
     standIn_->paint(painter, at);
     painter.setClip(clip);
+}
+
+Color TextInput::placeholderColor() const {
+    return look_.color.withAlpha(look_.color.alpha * placeholderOpacity);
 }
 
 void TextInput::release() {

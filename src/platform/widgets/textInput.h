@@ -48,6 +48,7 @@ private:
     bool isResting() const;
     void drawText(Painter& painter, const Placement& at, const Box& box) const;
     void drawLine(Painter& painter, const Placement& at, const Box& box) const;
+    Color placeholderColor() const;
     void report(EditPhase phase);
 
     Lines lines_;
