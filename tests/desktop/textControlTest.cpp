@@ -9,6 +9,7 @@
 #include "brimlake/uiModules/screen.h"
 #include "desktop/windowTest.h"
 #include "platform/desktop/stageWindow.h"
+#include "platform/display/group.h"
 #include "platform/display/shapes.h"
 #include "platform/widgets/textInput.h"
 #include "support/window/pictureMatch.h"
@@ -324,6 +325,53 @@ TEST_F(RealTextField, StaysScrolledAsItWasLeft) {
         EXPECT_EQ(differingShare(shown(area), edited, 0), 0);
         input->remove();
     }
+}
+
+// A control stands upright wherever its object turns or stretches, and a press wakes it only where it shows.
+TEST_F(RealTextField, ATurnedOrStretchedLineStandsUpright) {
+    const struct {
+        double rotation;
+        double xScale;
+        double yScale;
+    } placings[] = {{30, 1, 1}, {0, 1.5, 1}, {-90, 0.8, 1.2}};
+    const Box area{40, 200, 680, 600};
+    for (const auto& [rotation, xScale, yScale] : placings) {
+        SCOPED_TRACE(rotation);
+        const auto turned = stage()->add<Group>();
+        turned->setPosition(360, 400);
+        turned->setRotation(rotation);
+        turned->setScale(xScale, yScale);
+        const auto input = turned->add<TextInput>(400, 100, Lines::single, TextInputLook{.isEditable = false});
+        input->setText("Upright words");
+        const Bitmap resting = shown(area);
+        input->focus();
+        EXPECT_EQ(differingShare(shown(area), resting, 0), 0);
+        turned->remove();
+    }
+}
+
+TEST_F(RealTextField, ATurnedLineTakesPressesOnlyWhereItShows) {
+    std::vector<TouchPhase> stageTouches;
+    const auto ground = stage()->add<Rect>(720, 1280, Color::black());
+    ground->setPosition(360, 640);
+    ground->onTouch([&](const TouchEvent& touch) {
+        stageTouches.push_back(touch.phase);
+        return true;
+    });
+    const auto turned = stage()->add<Group>();
+    turned->setPosition(360, 400);
+    turned->setRotation(30);
+    const auto input = turned->add<TextInput>(400, 100, Lines::single);
+    input->onEdit([this](const EditEvent& event) { phases.push_back(event.phase); });
+    settle();
+
+    // Within what the turned field would cover, but below the upright one.
+    click({360, 480});
+    runUntil([&] { return !stageTouches.empty(); });
+    click({360, 400});
+    runUntil([&] { return !phases.empty(); });
+    EXPECT_THAT(phases, ElementsAre(began));
+    EXPECT_THAT(stageTouches, ElementsAre(TouchPhase::began, TouchPhase::ended));
 }
 
 TEST_F(RealTextField, FollowsItsObjectsScaleAndClip) {

@@ -1,7 +1,5 @@
 #include "platform/display/nativeView.h"
 
-#include "platform/render/painter.h"
-
 namespace brimlake {
 
 namespace {
@@ -40,22 +38,34 @@ void NativeView::endFrame() {
     }
 }
 
+NativeView::Upright NativeView::upright(const Placement& at) const {
+    const Box box = anchoredBox(size());
+    const Point centre = box.centre();
+    const double scale = at.toPixels.yScale();
+    const double halfWidth = scale > 0 ? box.width() / 2 * at.toPixels.xScale() / scale : 0;
+    const Point onTarget = at.toPixels.map(centre);
+    const Transform toPixels{
+        .a = scale, .d = scale, .tx = onTarget.x - scale * centre.x, .ty = onTarget.y - scale * centre.y};
+    return {{toPixels, at.alpha}, {centre.x - halfWidth, box.top, centre.x + halfWidth, box.bottom}};
+}
+
 void NativeView::draw(Painter& painter, const Placement& at) const {
     // No window system can place a control that is larger.
     constexpr double longestSide = 16384;
-    const Box box = at.toPixels.map(anchoredBox(size()));
-    if (!isDrawingWindow) return drawStandIn(painter, at);
+    const Upright place = upright(at);
+    const Box box = place.at.toPixels.map(place.box);
+    if (!isDrawingWindow) return drawStandIn(painter, place);
 
     const auto hide = [this] { wanted_.reset(); };
     if (box.overlaps(painter.clip()) && std::max(box.width(), box.height()) < longestSide) {
-        wanted_ = NativePlacement{box, painter.clip(), at.toPixels.yScale(), at.alpha};
+        wanted_ = NativePlacement{box, painter.clip(), place.at.toPixels.yScale(), at.alpha};
         painter.noteNativeView(box, hide);
     }
     // Where the picture leaves out what shows of a control, the control takes no presses either: a control that the
     // host shows floats above the picture, the others are drawn.
-    if (!isControlOnScreen()) return painter.drawWatched([&] { drawStandIn(painter, at); }, hide);
-    drawStandIn(painter, at);
-    painter.drawOnTop([this, &painter, at] { drawAtRest(painter, at); }, hide);
+    if (!isControlOnScreen()) return painter.drawWatched([&] { drawStandIn(painter, place); }, hide);
+    drawStandIn(painter, place);
+    painter.drawOnTop([this, &painter, place] { drawAtRest(painter, place); }, hide);
 }
 
 bool NativeView::isControlOnScreen() const {

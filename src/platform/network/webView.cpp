@@ -20,9 +20,9 @@ void WebView::placeControl(const std::optional<NativePlacement>& placement) {
     if (control_) control_->place(placement);
 }
 
-void WebView::drawStandIn(Painter& painter, const Placement& at) const {
+void WebView::drawStandIn(Painter& painter, const Upright& place) const {
     constexpr Color page = Color::white();
-    painter.fillBox(at, anchoredBox(size()), {page, page, page, page});
+    painter.fillBox(place.at, place.box, {page, page, page, page});
 }
 
 }  // namespace brimlake

@@ -15,7 +15,7 @@ public:
 
 protected:
     void placeControl(const std::optional<NativePlacement>& placement) override;
-    void drawStandIn(Painter& painter, const Placement& at) const override;
+    void drawStandIn(Painter& painter, const Upright& place) const override;
     void release() override { control_.reset(); }
 
 private:

@@ -84,20 +84,19 @@ void TextInput::placeControl(const std::optional<NativePlacement>& placement) {
     control_->place(placement);
 }
 
-void TextInput::drawStandIn(Painter& painter, const Placement& at) const {
-    const Box box = anchoredBox(size());
+void TextInput::drawStandIn(Painter& painter, const Upright& place) const {
     if (look_.hasBackground) {
         // The edge lies outside the control, and is all that shows of an empty field in a white game.
         constexpr double edge = 2;
         constexpr Color grey = Color::rgb(150, 150, 150);
-        painter.roundedBox(at, box.grownBy(edge / 2), 0, edge, grey);
+        painter.roundedBox(place.at, place.box.grownBy(edge / 2), 0, edge, grey);
     }
     // A box's control leaves its margins clear, and its ground shows through them. A line's control covers its
     // ground to the pixel, and so does its likeness at rest.
     const bool isOnScreen = isControlOnScreen();
     if (look_.hasBackground && (!isOnScreen || lines_ == Lines::multiple))
-        painter.fillBox(at, box, {ground, ground, ground, ground});
-    if (!isOnScreen) drawText(painter, at, box);
+        painter.fillBox(place.at, place.box, {ground, ground, ground, ground});
+    if (!isOnScreen) drawText(painter, place.at, place.box);
 }
 
 bool TextInput::isResting() const {
@@ -105,10 +104,10 @@ bool TextInput::isResting() const {
 }
 
 // Like the control, to the pixel: its ground and its text, but not the edge around it.
-void TextInput::drawAtRest(Painter& painter, const Placement& at) const {
+void TextInput::drawAtRest(Painter& painter, const Upright& place) const {
     const std::optional<RestingLine> line = isResting() ? control_->restingLine() : std::nullopt;
     if (!line) return;
-    const Placement inPixels{Transform{}, at.alpha};
+    const Placement inPixels{Transform{}, place.at.alpha};
     if (look_.hasBackground) painter.fillBox(inPixels, line->ground, {ground, ground, ground, ground});
     if (line->glyphs) {
         const Color color = line->isPlaceholder ? placeholderColor() : look_.color;

@@ -39,8 +39,8 @@ public:
 
 protected:
     void placeControl(const std::optional<NativePlacement>& placement) override;
-    void drawStandIn(Painter& painter, const Placement& at) const override;
-    void drawAtRest(Painter& painter, const Placement& at) const override;
+    void drawStandIn(Painter& painter, const Upright& place) const override;
+    void drawAtRest(Painter& painter, const Upright& place) const override;
     void release() override;
 
 private:
