@@ -327,6 +327,41 @@ TEST_F(RealTextField, StaysScrolledAsItWasLeft) {
     }
 }
 
+// A press on a resting line, a double click and a drag do what they do on an awake one.
+TEST_F(RealTextField, APressOnARestingLineActsAsOnAnAwakeOne) {
+    // Just after the first characters of the text. Two clicks on one spot would make a double click, so the field
+    // moves between them.
+    double y = 200;
+    const auto after = [&](const std::string& start) {
+        constexpr double fieldLeft = 360 - 200, padding = 6;
+        return toDisplay({fieldLeft + padding + measureText(start, {.size = 25}).size.width, y});
+    };
+    const struct {
+        const char* gesture;
+        Action act;
+        const char* typed;
+    } gestures[] = {
+        {"a double click", [&] { display.doubleClick(after("alpha beta ga")); }, "alpha beta W delta"},
+        {"a drag", [&] { display.drag(after("al"), after("alpha be")); }, "alWta gamma delta"},
+        {"a click", [&] { display.click(after("alpha beta gam")); }, "alpha beta gamWma delta"},
+    };
+    for (const auto& [gesture, act, typed] : gestures) {
+        for (const bool isAwake : {false, true}) {
+            SCOPED_TRACE(std::string(gesture) + (isAwake ? " on an awake line" : " on a resting line"));
+            y = isAwake ? 400 : 200;
+            const auto input = field(Lines::single);
+            input->setY(y);
+            input->setText("alpha beta gamma delta");
+            if (isAwake) input->focus();
+            settle();
+            act();
+            display.type("W");
+            expectText(input, typed);
+            input->remove();
+        }
+    }
+}
+
 // A control stands upright wherever its object turns or stretches, and a press wakes it only where it shows.
 TEST_F(RealTextField, ATurnedOrStretchedLineStandsUpright) {
     const struct {

@@ -15,7 +15,7 @@ class StageWindow;
 //
 // Each widget over the stage costs the toolkit a picture the size of the window whenever it is drawn. So a slot may
 // rest: its widget then waits out of sight while the stage draws a likeness of it, and a press on its place wakes it
-// before the widget hears the press.
+// before the window looks for the widget under the press, which then goes to it.
 class NativeSlot {
 public:
     enum class Rest { never, whenAsked };

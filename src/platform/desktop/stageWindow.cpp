@@ -1,7 +1,6 @@
 #include "platform/desktop/stageWindow.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -117,7 +116,26 @@ void StageWindow::touchTakesKeyboard() {
 }
 
 bool StageWindow::event(QEvent* event) {
-    return wakesRestingSlot(*event) || input_.handle(*event) || QOpenGLWidget::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange) watchPresses();
+    return input_.handle(*event) || QOpenGLWidget::event(event);
+}
+
+// A press reaches the window before the window finds the widget under it, so a resting widget that wakes here gets
+// the press, and the double click, drag and release that follow, as if it had been there all along.
+void StageWindow::watchPresses() {
+    if (windowHandle() == watchedWindow_) return;
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = windowHandle();
+    if (watchedWindow_) watchedWindow_->installEventFilter(this);
+}
+
+bool StageWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (NativeSlot* slot = childAt(position) ? nullptr : restingSlotAt(position)) slot->wake();
+    }
+    return QOpenGLWidget::eventFilter(watched, event);
 }
 
 NativeSlot* StageWindow::restingSlotAt(QPoint position) const {
@@ -125,20 +143,6 @@ NativeSlot* StageWindow::restingSlotAt(QPoint position) const {
         return slot->restingArea().contains(position);
     });
     return found == restingSlots_.rend() ? nullptr : *found;
-}
-
-// The press goes through the window once more, now that the widget is under it, so that the widget also has the
-// moves and the release that follow, as if it had been there all along.
-bool StageWindow::wakesRestingSlot(QEvent& event) {
-    if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick) return false;
-    auto& press = static_cast<QMouseEvent&>(event);
-    NativeSlot* slot = restingSlotAt(press.position().toPoint());
-    if (!slot) return false;
-    slot->wake();
-    QMouseEvent again(QEvent::MouseButtonPress, press.scenePosition(), press.scenePosition(), press.globalPosition(),
-                      press.button(), press.buttons(), press.modifiers(), press.pointingDevice());
-    QCoreApplication::sendEvent(windowHandle(), &again);
-    return true;
 }
 
 // The window stays until the application has wound down.

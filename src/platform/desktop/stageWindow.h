@@ -3,6 +3,7 @@
 
 #include <QOpenGLWidget>
 #include <QPointer>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,6 +52,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Tab is a key like any other.
     bool focusNextPrevChild(bool) override { return false; }
@@ -61,7 +63,7 @@ protected:
 private:
     QSize pixelSize() const { return size() * devicePixelRatio(); }
     NativeSlot* restingSlotAt(QPoint position) const;
-    bool wakesRestingSlot(QEvent& event);
+    void watchPresses();
     void drawNow();
     void releaseRenderer();
 
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     QWidget* clearSheet_ = new QWidget(this);
     QPointer<QWidget> keyboardKeeper_;
+    QPointer<QWindow> watchedWindow_;
     std::vector<NativeSlot*> restingSlots_;  // in the order of their widgets, the topmost last
     std::optional<QRect> normalGeometry_;    // while it fills a screen that has no window manager
     long drawnFrames_ = 0;

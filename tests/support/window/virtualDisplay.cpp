@@ -14,6 +14,10 @@ using namespace std::chrono_literals;
 // The server keeps its screen in a file that ends with the pixels, four bytes each: blue, green, red and a spare.
 constexpr int bytesPerPixel = 4;
 
+std::string whole(double value) {
+    return std::to_string(std::lround(value));
+}
+
 }  // namespace
 
 VirtualDisplay::VirtualDisplay()
@@ -43,8 +47,18 @@ std::vector<std::string> VirtualDisplay::xdotool(std::vector<std::string> argume
 }
 
 void VirtualDisplay::click(Point pixel, MouseButton button) const {
-    const auto whole = [](double value) { return std::to_string(std::lround(value)); };
     xdotool({"mousemove", whole(pixel.x), whole(pixel.y), "click", "--delay", "0", whole(static_cast<int>(button))});
+}
+
+void VirtualDisplay::doubleClick(Point pixel) const {
+    // Well within the toolkit's interval for a double click.
+    constexpr const char* betweenClicksMs = "30";
+    xdotool({"mousemove", whole(pixel.x), whole(pixel.y), "click", "--repeat", "2", "--delay", betweenClicksMs, "1"});
+}
+
+void VirtualDisplay::drag(Point from, Point to) const {
+    xdotool({"mousemove", whole(from.x), whole(from.y), "mousedown", "1", "mousemove", whole(to.x), whole(to.y),
+             "mouseup", "1"});
 }
 
 Bitmap VirtualDisplay::screenshot(const Box& area) const {

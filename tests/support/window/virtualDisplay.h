@@ -29,6 +29,9 @@ public:
     // Answers the lines that it printed.
     std::vector<std::string> xdotool(std::vector<std::string> arguments) const;
     void click(Point pixel, MouseButton button = MouseButton::left) const;
+    // With the left button.
+    void doubleClick(Point pixel) const;
+    void drag(Point from, Point to) const;
     // By X's names: "BackSpace", "Return", "ctrl+a".
     void pressKey(const std::string& name) const { xdotool({"key", name}); }
     // Plain ASCII. A line break is Return.
