@@ -409,6 +409,29 @@ TEST_F(RealTextField, ATurnedLineTakesPressesOnlyWhereItShows) {
     EXPECT_THAT(stageTouches, ElementsAre(TouchPhase::began, TouchPhase::ended));
 }
 
+// Of two overlapping controls the one drawn last lies on top and takes the press, whichever of them is awake.
+TEST_F(RealTextField, TheFrontOfTwoOverlappingLinesTakesThePress) {
+    for (const bool isBackEdited : {false, true}) {
+        for (const Lines backLines : {Lines::single, Lines::multiple}) {
+            SCOPED_TRACE(std::string(backLines == Lines::single ? "a line" : "a box") +
+                         (isBackEdited ? " being edited" : "") + " behind");
+            const auto front = field(Lines::single);
+            const auto back = field(backLines);
+            back->setY(260);
+            back->onEdit([](const EditEvent&) {});
+            front->toFront();
+            if (isBackEdited) back->focus();
+            settle();
+            click({360, 230});
+            display.type("W");
+            expectText(front, "W");
+            EXPECT_EQ(back->text(), "");
+            front->remove();
+            back->remove();
+        }
+    }
+}
+
 TEST_F(RealTextField, FollowsItsObjectsScaleAndClip) {
     const auto clip = stage()->add<Container>(300, 1000);
     clip->setPosition(360, 640);

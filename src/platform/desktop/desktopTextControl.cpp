@@ -59,7 +59,7 @@ public:
                                             }})),
           // A text box is seldom left unchanged by a game and hard to draw alike, so only a line rests.
           slot_(window, editor_->widget(),
-                lines == Lines::single ? NativeSlot::Rest::whenAsked : NativeSlot::Rest::never) {
+                lines == Lines::single ? NativeSlot::Rest::whenAsked : NativeSlot::Rest::never, [this] { catchUp(); }) {
         editor_->widget()->setFocusPolicy(Qt::ClickFocus);
         editor_->widget()->installEventFilter(this);
     }

@@ -37,22 +37,23 @@ QRect toWidgetPixels(const Box& box, double density) {
 
 }  // namespace
 
-NativeSlot::NativeSlot(StageWindow& window, QWidget* widget, Rest rest)
-    : window_(window), frame_(new Frame(&window)), widget_(widget), rest_(rest), isAwake_(rest == Rest::never) {
+NativeSlot::NativeSlot(StageWindow& window, QWidget* widget, Rest rest, std::function<void()> shown)
+    : window_(window), frame_(new Frame(&window)), widget_(widget), shown_(std::move(shown)), rest_(rest) {
     widget_->setParent(frame_);
     frame_->setGeometry(outOfSight);
     frame_->show();
-    if (!isAwake_) window_.addRestingSlot(this);
+    window_.addSlot(this);
 }
 
 NativeSlot::~NativeSlot() {
     if (!frame_) return;
-    window_.removeRestingSlot(this);
+    window_.removeSlot(this);
     hide();
     frame_->hide();
     frame_->deleteLater();
 }
 
+// Only the stage's drawing places a slot, right after it has drawn the likeness of one at rest.
 void NativeSlot::place(const std::optional<NativePlacement>& placement) {
     area_ = QRect();
     if (placement) {
@@ -61,10 +62,12 @@ void NativeSlot::place(const std::optional<NativePlacement>& placement) {
         area_ = widgetBox_ & toWidgetPixels(placement->clip, density);
         alpha_ = placement->alpha;
         scale_ = placement->pixelsPerUnit / density;
+        layer_ = placement->layer;
         if (!area_.isEmpty()) widget_->setGeometry(widgetBox_.translated(-area_.topLeft()));
     }
     if (area_.isEmpty()) return hide();
-    if (isAwake_) show();
+    if (isAwake()) return show();
+    moveFrame(outOfSight);
 }
 
 void NativeSlot::focus() {
@@ -72,15 +75,28 @@ void NativeSlot::focus() {
 }
 
 void NativeSlot::wake() {
-    if (std::exchange(isAwake_, true)) return;
-    redrawStage();
-    if (!area_.isEmpty()) show();
+    change([this] { isWoken_ = true; });
 }
 
 void NativeSlot::rest() {
-    if (rest_ == Rest::never || !std::exchange(isAwake_, false)) return;
+    change([this] { isWoken_ = false; });
+}
+
+// A widget that wakes shows at once, over its likeness. One that goes to rest waits until the stage has drawn its
+// likeness, so that the field never goes missing for a frame.
+void NativeSlot::settle(bool liesOverAWidget) {
+    if (!isAwake()) moveFrame(outOfSight);
+    change([&] { liesOverAWidget_ = liesOverAWidget; });
+}
+
+void NativeSlot::change(const std::function<void()>& step) {
+    const bool wasAwake = isAwake();
+    step();
+    if (isAwake() == wasAwake) return;
     redrawStage();
-    moveFrame(outOfSight);
+    if (!isAwake()) return;
+    if (!area_.isEmpty()) show();
+    if (shown_) shown_();
 }
 
 void NativeSlot::show() {

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/display/nativeView.h"
 
@@ -15,14 +16,15 @@ class StageWindow;
 //
 // Each widget over the stage costs the toolkit a picture the size of the window whenever it is drawn. So a slot may
 // rest: its widget then waits out of sight while the stage draws a likeness of it, and a press on its place wakes it
-// before the window looks for the widget under the press, which then goes to it.
+// before the press reaches the window's widgets, which then gives the press to it.
 class NativeSlot {
 public:
     enum class Rest { never, whenAsked };
 
     // Takes ownership of the widget, and deletes it only after the event in progress: a slot may be destroyed from
-    // inside one of the widget's own signals. A slot that may rest starts at rest.
-    NativeSlot(StageWindow& window, QWidget* widget, Rest rest = Rest::never);
+    // inside one of the widget's own signals. A slot that may rest starts at rest; `shown` is called whenever its
+    // widget comes back into sight.
+    NativeSlot(StageWindow& window, QWidget* widget, Rest rest = Rest::never, std::function<void()> shown = {});
     NativeSlot(const NativeSlot&) = delete;
     NativeSlot& operator=(const NativeSlot&) = delete;
     ~NativeSlot();
@@ -38,15 +40,21 @@ public:
     // Works before the first placement too.
     void focus();
 
-    // Either change redraws the stage, whose likeness of the widget shows only while it rests. One that never rests
-    // stays awake.
-    bool isAwake() const { return isAwake_; }
+    // While the widget is awake the stage leaves out its likeness, and either change redraws the stage. A slot stays
+    // awake while it never rests, is woken, or lies over another awake widget, which would otherwise hide it.
+    bool isAwake() const { return rest_ == Rest::never || isWoken_ || liesOverAWidget_; }
     void wake();
     void rest();
-    // Where a press would wake the slot, in the window's pixels: empty while it is awake or out of sight.
-    QRect restingArea() const { return isAwake_ ? QRect() : area_; }
+
+    // The window orders the slots as their views were drawn, the topmost last, and tells each whether it lies over
+    // an awake widget, once the stage's picture has been made.
+    int layer() const { return layer_; }
+    const QRect& area() const { return area_; }
+    QWidget* frame() const { return frame_; }
+    void settle(bool liesOverAWidget);
 
 private:
+    void change(const std::function<void()>& step);
     void show();
     void redrawStage();
     void moveFrame(const QRect& area);
@@ -56,12 +64,15 @@ private:
     StageWindow& window_;
     QPointer<QWidget> frame_;
     QWidget* widget_;
+    std::function<void()> shown_;
     QRect area_;  // what shows of the widget, in the window's pixels, as last placed
     QRect widgetBox_;
     double alpha_ = 1;
     double scale_ = 1;
+    int layer_ = 0;
     Rest rest_;
-    bool isAwake_;
+    bool isWoken_ = false;
+    bool liesOverAWidget_ = false;
 };
 
 }  // namespace brimlake

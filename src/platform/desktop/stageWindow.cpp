@@ -1,6 +1,7 @@
 #include "platform/desktop/stageWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -63,6 +64,7 @@ void StageWindow::showStage() {
         frame_.width = pixelSize().width();
         frame_.height = pixelSize().height();
         stage()->drawFrame(frame_);
+        arrangeSlots();
         ++picturesMade_;
         drawNow();
         update();
@@ -139,10 +141,28 @@ bool StageWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 NativeSlot* StageWindow::restingSlotAt(QPoint position) const {
-    const auto found = std::ranges::find_if(restingSlots_ | std::views::reverse, [&](const NativeSlot* slot) {
-        return slot->restingArea().contains(position);
-    });
-    return found == restingSlots_.rend() ? nullptr : *found;
+    const auto found = std::ranges::find_if(slots_ | std::views::reverse,
+                                            [&](const NativeSlot* slot) { return slot->area().contains(position); });
+    return found == slots_.rend() || (*found)->isAwake() ? nullptr : *found;
+}
+
+// The slots' frames are stacked as their views were drawn; and a resting widget that lies over an awake one is woken
+// too, as the stage cannot draw it over that.
+void StageWindow::arrangeSlots() {
+    std::ranges::stable_sort(slots_, {}, &NativeSlot::layer);
+    std::vector<QWidget*> stacking;
+    for (const NativeSlot* slot : slots_) stacking.push_back(slot->frame());
+    if (stacking != stacking_) {
+        for (std::size_t i = stacking.size(); i-- > 1;) stacking[i - 1]->stackUnder(stacking[i]);
+        stacking_ = std::move(stacking);
+    }
+    std::vector<QRect> awake;
+    for (NativeSlot* slot : slots_) {
+        const bool liesOverAWidget =
+            std::ranges::any_of(awake, [&](const QRect& area) { return area.intersects(slot->area()); });
+        slot->settle(liesOverAWidget);
+        if (slot->isAwake() && !slot->area().isEmpty()) awake.push_back(slot->area());
+    }
 }
 
 // The window stays until the application has wound down.

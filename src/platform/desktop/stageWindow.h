@@ -39,9 +39,10 @@ public:
     // Shows the stage again where a native view has just been.
     void uncover(const QRect& area);
 
-    // A slot that may rest is woken by a press on its place, and the press then goes to its widget.
-    void addRestingSlot(NativeSlot* slot) { restingSlots_.push_back(slot); }
-    void removeRestingSlot(NativeSlot* slot) { std::erase(restingSlots_, slot); }
+    // The widgets of the native views lie over one another as the views were drawn. One that rests is woken by a
+    // press on its place, and the press then goes to it.
+    void addSlot(NativeSlot* slot) { slots_.push_back(slot); }
+    void removeSlot(NativeSlot* slot) { std::erase(slots_, slot); }
     bool hasRestingSlotAt(QPoint position) const { return restingSlotAt(position) != nullptr; }
 
     long drawnFrames() const { return drawnFrames_; }
@@ -64,6 +65,7 @@ private:
     QSize pixelSize() const { return size() * devicePixelRatio(); }
     NativeSlot* restingSlotAt(QPoint position) const;
     void watchPresses();
+    void arrangeSlots();
     void drawNow();
     void releaseRenderer();
 
@@ -74,8 +76,9 @@ private:
     QWidget* clearSheet_ = new QWidget(this);
     QPointer<QWidget> keyboardKeeper_;
     QPointer<QWindow> watchedWindow_;
-    std::vector<NativeSlot*> restingSlots_;  // in the order of their widgets, the topmost last
-    std::optional<QRect> normalGeometry_;    // while it fills a screen that has no window manager
+    std::vector<NativeSlot*> slots_;       // as their views were last drawn, the topmost last
+    std::vector<QWidget*> stacking_;       // the slots' frames as they now lie, the topmost last
+    std::optional<QRect> normalGeometry_;  // while it fills a screen that has no window manager
     long drawnFrames_ = 0;
     long picturesMade_ = 0;
     long pictureOnScreen_ = 0;

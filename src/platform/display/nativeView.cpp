@@ -6,6 +6,7 @@ namespace {
 
 std::vector<NativeView*> allViews;
 bool isDrawingWindow = false;
+int placedInFrame = 0;
 
 }  // namespace
 
@@ -20,6 +21,7 @@ NativeView::~NativeView() {
 
 void NativeView::beginFrame() {
     isDrawingWindow = true;
+    placedInFrame = 0;
     for (NativeView* view : allViews) view->wanted_.reset();
 }
 
@@ -58,7 +60,7 @@ void NativeView::draw(Painter& painter, const Placement& at) const {
 
     const auto hide = [this] { wanted_.reset(); };
     if (box.overlaps(painter.clip()) && std::max(box.width(), box.height()) < longestSide) {
-        wanted_ = NativePlacement{box, painter.clip(), place.at.toPixels.yScale(), at.alpha};
+        wanted_ = NativePlacement{box, painter.clip(), place.at.toPixels.yScale(), at.alpha, placedInFrame++};
         painter.noteNativeView(box, hide);
     }
     // Where the picture leaves out what shows of a control, the control takes no presses either: a control that the

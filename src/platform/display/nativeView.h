@@ -13,6 +13,8 @@ struct NativePlacement {
     Box clip;
     double pixelsPerUnit = 1;
     double alpha = 1;
+    // How many controls were placed before this one in the frame: one placed later lies above it.
+    int layer = 0;
 
     friend bool operator==(const NativePlacement&, const NativePlacement&) = default;
 };
