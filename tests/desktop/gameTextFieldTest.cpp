@@ -166,5 +166,30 @@ TEST_F(GameTextField, AFieldLeftOutOfAPileTakesNoPresses) {
     EXPECT_EQ(answer("tostring(var_1)"), typed) << "it takes presses";
 }
 
+// A field put back into the camera lies on top of the others, and a press where they overlap goes to it.
+TEST_F(GameTextField, ThePressGoesToTheFieldOnTop) {
+    Script script{block("start")};
+    for (const int field : {1, 2}) {
+        const Formula name = num(field);
+        project.variable(field, "typed");
+        script.push_back(
+            block("createTextField", {name, pick("onOrOff", "off"), num(300), num(60), pick("globalVariable", field)}));
+        script.push_back(block("setPositionTextField", {name, num(0), num(300 - 40 * field)}));
+    }
+    script.push_back(block("insertCameraTextField", {num(1)}));
+    project.object("Form").script(script);
+    engine().dispatch([] { scene_run_game([] {}); });
+    runUntil([] {
+        return GameRun::current() &&
+               answer("tostring(require('script.scenes').Scenes.select.textFields[1] ~= nil)") == "true";
+    });
+    drawFrame();
+
+    // The fields overlap between 230 and 250 up from the centre.
+    click({360, 640 - 240});
+    display.type("7");
+    runUntil([] { return answer("tostring(var_1) .. ' ' .. tostring(var_2)") == "7 0"; });
+}
+
 }  // namespace
 }  // namespace brimlake
