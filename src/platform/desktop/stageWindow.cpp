@@ -140,14 +140,26 @@ bool StageWindow::eventFilter(QObject* watched, QEvent* event) {
     return QOpenGLWidget::eventFilter(watched, event);
 }
 
+// A frame comes on top of the others, and the memory of one that goes may serve another: either way they are stacked
+// afresh.
+void StageWindow::addSlot(NativeSlot* slot) {
+    slots_.push_back(slot);
+    stacking_.clear();
+}
+
+void StageWindow::removeSlot(NativeSlot* slot) {
+    std::erase(slots_, slot);
+    stacking_.clear();
+}
+
 NativeSlot* StageWindow::restingSlotAt(QPoint position) const {
     const auto found = std::ranges::find_if(slots_ | std::views::reverse,
                                             [&](const NativeSlot* slot) { return slot->area().contains(position); });
     return found == slots_.rend() || (*found)->isAwake() ? nullptr : *found;
 }
 
-// The slots' frames are stacked as their views were drawn; and a resting widget that lies over an awake one is woken
-// too, as the stage cannot draw it over that.
+// The slots' frames are stacked as their views were drawn; and a resting widget that lies over an awake one stays
+// awake too, as the stage cannot draw it over that.
 void StageWindow::arrangeSlots() {
     std::ranges::stable_sort(slots_, {}, &NativeSlot::layer);
     std::vector<QWidget*> stacking;

@@ -41,8 +41,8 @@ public:
 
     // The widgets of the native views lie over one another as the views were drawn. One that rests is woken by a
     // press on its place, and the press then goes to it.
-    void addSlot(NativeSlot* slot) { slots_.push_back(slot); }
-    void removeSlot(NativeSlot* slot) { std::erase(slots_, slot); }
+    void addSlot(NativeSlot* slot);
+    void removeSlot(NativeSlot* slot);
     bool hasRestingSlotAt(QPoint position) const { return restingSlotAt(position) != nullptr; }
 
     long drawnFrames() const { return drawnFrames_; }

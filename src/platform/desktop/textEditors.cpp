@@ -1,11 +1,11 @@
 #include "platform/desktop/textEditors.h"
 
-#include "platform/desktop/linePlace.h"
-
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+
+#include "platform/desktop/linePlace.h"
 
 namespace brimlake {
 namespace {
