@@ -16,7 +16,7 @@ class StageWindow;
 //
 // Each widget over the stage costs the toolkit a picture the size of the window whenever it is drawn. So a slot may
 // rest: its widget then waits out of sight while the stage draws a likeness of it, and a press on its place wakes it
-// before the press reaches the window's widgets, which then gives the press to it.
+// before the window looks for the widget under the press, so that the press goes to it.
 class NativeSlot {
 public:
     enum class Rest { never, whenAsked };
