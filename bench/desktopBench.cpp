@@ -8,6 +8,7 @@
 #include "brimlake/settings/colors.h"
 #include "platform/display/image.h"
 #include "platform/display/text.h"
+#include "support/ballsOnAFloor.h"
 #include "support/projectBuilder.h"
 #include "support/window/realWindow.h"
 #include "support/window/runningProgram.h"
@@ -106,21 +107,10 @@ BENCHMARK(leavingAPileOfBodies) {
            atMost(2000, "ms"));
 }
 
-// Thirty thousand balls on one floor keep the solver looking for impacts for seconds in each step.
 BENCHMARK(leavingALongPhysicsStep) {
     RealWindow window;
     const ProjectBuilder project;
-    const char* floor =
-        "plugins.physics.setGravity(0, 1000) local floor = display.image(nil, 'images/menu.png', 'resources') "
-        "floor.y = 200 plugins.physics.addBody(floor, 'static', "
-        "{density = 1, friction = 0.3, bounce = 0.3, shape = {-3000, -10, 3000, -10, 3000, 10, -3000, 10}})";
-    const char* balls =
-        "made = made or 0 for _ = 1, math.min(4000, 30000 - made) do made = made + 1 "
-        "local ball = display.image(nil, 'images/menu.png', 'resources') "
-        "ball.x, ball.y = made % 300 * 20 - 3000, -math.floor(made / 300) * 20 "
-        "plugins.physics.addBody(ball, 'dynamic', {density = 1, friction = 0.3, bounce = 0.3, radius = 9}) end";
-    project.background().script({block("start"), block("runLua", {text(floor)}), block("cycleForever"),
-                                 block("runLua", {text(balls)}), block("endCycleForever")});
+    project.background().script(ballsOnAFloor());
     window.drawFrame();
     constexpr double pressedAfterMs = 3000;
     report("Leaving 30,000 balls on a floor by Backspace, after the press",

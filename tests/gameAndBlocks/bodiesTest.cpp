@@ -4,6 +4,7 @@
 
 #include "brimlake/gameAndBlocks/gameRun.h"
 #include "platform/core/memoryBudget.h"
+#include "support/ballsOnAFloor.h"
 #include "support/gameTest.h"
 #include "words/game.h"
 
@@ -212,20 +213,9 @@ TEST_F(Bodies, APileThatGrowsForEverEndsWithTheMemoryMessage) {
     EXPECT_LT(most - before, cap + cap / 2);
 }
 
-// Thirty thousand balls on one floor keep the solver looking for impacts for seconds in each step.
 TEST_F(Bodies, BackCutsALongStepShort) {
-    const char* floor =
-        "plugins.physics.setGravity(0, 1000) local floor = display.image(nil, 'images/menu.png', 'resources') "
-        "floor.y = 200 plugins.physics.addBody(floor, 'static', "
-        "{density = 1, friction = 0.3, bounce = 0.3, shape = {-3000, -10, 3000, -10, 3000, 10, -3000, 10}})";
-    const char* balls =
-        "made = made or 0 for _ = 1, math.min(4000, 30000 - made) do made = made + 1 "
-        "local ball = display.image(nil, 'images/menu.png', 'resources') "
-        "ball.x, ball.y = made % 300 * 20 - 3000, -math.floor(made / 300) * 20 "
-        "plugins.physics.addBody(ball, 'dynamic', {density = 1, friction = 0.3, bounce = 0.3, radius = 9}) end";
     testHost.wantsOut = true;
-    play({block("start"), block("runLua", {text(floor)}), block("cycleForever"), block("runLua", {text(balls)}),
-          block("endCycleForever")});
+    play(ballsOnAFloor());
     const auto started = std::chrono::steady_clock::now();
     while (isPlaying() && std::chrono::steady_clock::now() - started < std::chrono::minutes(1)) frames(1);
     EXPECT_FALSE(isPlaying());
