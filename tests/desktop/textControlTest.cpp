@@ -228,6 +228,8 @@ TEST_F(RealTextField, RestsOutOfSightWhileNobodyTypesIntoIt) {
     EXPECT_TRUE(widgetOnShow());
     click({360, 900});
     runUntil([&] { return !phases.empty() && phases.back() == ended; });
+    // It keeps its widget until the stage has drawn its likeness, so that it never goes missing for a frame.
+    drawFrame();
     EXPECT_FALSE(widgetOnShow());
 }
 
